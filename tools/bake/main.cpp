@@ -6,7 +6,8 @@
 #include <fmt/format.h>
 
 #include "bake/drawing/catalogue.h"
-#include "bake/film.h"
+#include "bake/film/bake_film.h"
+#include "bake/film/film.h"
 #include "bake/output/image.h"
 #include "bake/pictures.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   std::string sources;
   std::string baked;
   std::string only;
+  std::string soundFolder;
   std::string still;
   double seconds = 0;
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("baked", baked, "The folder to bake into");
   app.add_option("--only", only, "Bake only the pictures whose names match this pattern");
+  auto* film =
+      app.add_option("--film", soundFolder, "Bake the film, with its sound from this folder");
   auto* out = app.add_option("--out", still, "The PNG file for --film-frame");
   auto* frame = app.add_option("--film-frame", seconds, "Draw the film at this second")->needs(out);
   CLI11_PARSE(app, argc, argv);
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
     const bake::Catalogue catalogue(sources);
     if (*frame) {
       bake::writePng(bake::Film(catalogue).drawAt(seconds), still);
+    } else if (*film) {
+      if (bake::bakeFilm(catalogue, soundFolder, baked)) fmt::print("Film baked\n");
     } else if (const int drawn = bake::bakePictures(catalogue, baked, only); drawn > 0) {
       fmt::print("Pictures baked: {}\n", drawn);
     }

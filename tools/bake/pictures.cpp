@@ -7,6 +7,7 @@
 #include <fnmatch.h>
 #include <nlohmann/json.hpp>
 
+#include "bake/bodies/shape_sets.h"
 #include "bake/drawing/expansion.h"
 #include "bake/output/files.h"
 #include "bake/output/image.h"
@@ -30,6 +31,7 @@ struct Job {
   const Picture* picture = nullptr;
   std::string svg;
   std::string digest;
+  std::vector<Body> bodies;
 };
 
 std::vector<Job> expandPictures(const Catalogue& catalogue, const std::string& only) {
@@ -45,6 +47,7 @@ std::vector<Job> expandPictures(const Catalogue& catalogue, const std::string& o
     const Expansion expansion = expand(*job.picture, catalogue);
     job.svg = expansion.svg();
     job.digest = digest(job.svg);
+    job.bodies = readBodies(*job.picture, expansion);
   });
   return jobs;
 }
@@ -98,6 +101,13 @@ void writeSizes(const Catalogue& catalogue, const fs::path& folder) {
 
 int bakePictures(const Catalogue& catalogue, const fs::path& folder, const std::string& only) {
   std::vector<Job> jobs = expandPictures(catalogue, only);
+  ShapeSets shapeSets;
+  if (!only.empty()) shapeSets.read(folder);
+  for (const Job& job : jobs) {
+    for (const Body& body : job.bodies) shapeSets.add(body);
+  }
+  shapeSets.write(folder);
+
   Manifest manifest = readManifest(folder / kManifestName);
   if (only.empty()) {
     removeStale(catalogue, manifest, folder);

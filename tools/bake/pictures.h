@@ -7,7 +7,7 @@
 
 namespace bake {
 
-/// Brings the pictures in `folder` up to date and returns how many had to be drawn.
+/// Brings the pictures in `folder` and their bodies up to date. Returns how many had to be drawn.
 ///
 /// With a pattern in `only` (as in "pelko*"), all that does not match is left as it is. Without
 /// one, the pictures of an earlier bake that have lost their source are removed.

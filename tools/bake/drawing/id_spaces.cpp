@@ -54,6 +54,10 @@ std::string IdSpaces::claimUrls(std::string text, Space space) {
   return changeIds(std::move(text), "url(#", [&](auto id) { return qualified(id, space); });
 }
 
+std::string_view IdSpaces::asWritten(std::string_view id) {
+  return id.substr(0, id.find(kSeparator));
+}
+
 void IdSpaces::resolve() {
   for (auto attribute : referring_) {
     const auto find = [&](std::string_view reference) { return nearest(reference); };
@@ -62,9 +66,8 @@ void IdSpaces::resolve() {
 }
 
 std::string IdSpaces::nearest(std::string_view reference) const {
-  const auto separator = reference.find(kSeparator);
-  const std::string_view id = reference.substr(0, separator);
-  for (Space space = std::stoul(std::string(reference.substr(separator + 1)));;
+  const std::string_view id = asWritten(reference);
+  for (Space space = std::stoul(std::string(reference.substr(id.size() + 1)));;
        space = callers_.at(space)) {
     if (std::string candidate = qualified(id, space); ids_.contains(candidate)) return candidate;
     if (space == kOutermost) return std::string(id);

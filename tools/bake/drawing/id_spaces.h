@@ -26,6 +26,9 @@ class IdSpaces {
   /// Puts each "url(#id)" of `text` into `space`, unless an outer drawing has claimed it already.
   static std::string claimUrls(std::string text, Space space);
 
+  /// An id or a reference without its space.
+  static std::string_view asWritten(std::string_view id);
+
   /// Points every reference that was written at the nearest id of its name.
   void resolve();
 

@@ -17,6 +17,7 @@ class Source {
   explicit Source(std::filesystem::path file);
 
   const std::filesystem::path& file() const { return file_; }
+  const std::string& text() const { return text_; }
   pugi::xml_node root() const { return document_.document_element(); }
 
   /// "file:line", for messages.

@@ -11,17 +11,13 @@
 
 #include "bake/error.h"
 #include "bake/output/files.h"
+#include "bake/output/glib_error.h"
 
 namespace bake {
 namespace {
 
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
-
-[[noreturn]] void fail(GError* error) {
-  const Owned<GError> owned(error, g_error_free);
-  throw Error(error->message);
-}
 
 std::vector<std::uint8_t> straightChannels(const Image& image, bool withAlpha) {
   std::vector<std::uint8_t> channels(image.pixels.size() * (withAlpha ? 4 : 3));

@@ -1,4 +1,4 @@
-#include "bake/film.h"
+#include "bake/film/film.h"
 
 #include <cmath>
 
