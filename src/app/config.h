@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/vocabulary.h"
+
+// The content settings.
+namespace pelko {
+
+inline constexpr std::string_view kGameTitle = "Pelko Murra - Lost Trinkets";
+
+/// Names the program and its folder in the user's data directory.
+inline constexpr std::string_view kProgramName = "pelko-murra";
+
+/// Every scene is laid out on this stage, which is stretched to fill the window.
+inline constexpr Size kStageSize = {480, 320};
+inline constexpr Rect kStageBounds = {0, 0, kStageSize.width, kStageSize.height};
+inline constexpr Vec2 kStageCentre = kStageBounds.centre();
+
+inline constexpr std::string_view kGameFont = "BradBunR";
+inline constexpr std::string_view kFallbackFont = "Tahoma";
+
+inline constexpr int kLevelCount = 30;
+inline constexpr int kStarsPerLevel = 3;
+
+}  // namespace pelko

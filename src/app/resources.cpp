@@ -1,0 +1,25 @@
+#include "app/resources.h"
+
+#include <string>
+#include <vector>
+
+#include "app/config.h"
+
+namespace pelko {
+namespace {
+
+std::vector<platform::FontFace> fontTable(const std::filesystem::path& folder) {
+  return {
+      // This face runs wide: at its nominal size the longest level title would leave the stage.
+      {std::string(kGameFont), folder / "CherryBomb-Regular.otf", 0.75F},
+      {std::string(kFallbackFont), folder / "DejaVuSans.ttf", 0.75F},
+      {std::string(platform::kSystemFontBold), folder / "DejaVuSans-Bold.ttf"},
+  };
+}
+
+}  // namespace
+
+Resources::Resources(const std::filesystem::path& folder)
+    : assets(folder), fonts(fontTable(folder / "fonts")) {}
+
+}  // namespace pelko

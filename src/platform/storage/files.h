@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The file's whole content; absent if it is missing or cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Whether nothing at all stands under this name. A file that cannot be read is not missing, and
+/// must not be taken for a fresh start.
+bool isMissing(const std::filesystem::path& file);
+
+/// A new version of a file, which replaces the old one whole or not at all, even if the process is
+/// killed or the power fails. Dropped without a commit, it leaves no trace.
+class FileReplacement {
+ public:
+  /// Makes the file's folder if need be.
+  explicit FileReplacement(std::filesystem::path file);
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+  ~FileReplacement();
+
+  /// Both return false once anything has failed.
+  bool append(std::string_view bytes);
+  bool commit();
+
+  /// Why it failed; empty while all is well.
+  const std::string& error() const { return error_; }
+
+ private:
+  bool check(bool hasSucceeded);
+
+  std::filesystem::path file_;
+  std::string temporary_;
+  int descriptor_ = -1;
+  std::string error_;
+};
+
+/// Replaces the file's content whole or not at all. A failure is logged.
+bool writeFile(const std::filesystem::path& file, std::string_view content);
+
+/// Where a program of this name keeps the user's data, by the XDG rules.
+std::filesystem::path userDataDirectory(std::string_view application);
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/signal.h"
+#include "platform/core/task.h"
+#include "platform/time/clock.h"
+
+namespace platform {
+
+/// As a timer's count: repeat until cancelled.
+inline constexpr int kEndless = 0;
+
+class Timers {
+ public:
+  explicit Timers(const Clock& clock) : clock_(clock) {}
+
+  /// Calls back `count` times, `interval` apart. A repeating timer keeps its own schedule, so
+  /// 50 ms means 20 times a second, but it fires at most once a frame.
+  Handle start(Duration interval, int count, Callback callback);
+
+  /// Fires what is due, by due time and then in the order of starting. A timer that a callback
+  /// starts waits for the next frame.
+  void fireDue();
+
+ private:
+  struct Timer : Task {
+    Duration due;
+    Duration interval;
+    int firingsLeft;
+    Callback callback;
+  };
+
+  const Clock& clock_;
+  TaskList<Timer> timers_;
+};
+
+}  // namespace platform
