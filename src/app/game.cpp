@@ -20,7 +20,8 @@ Game::Game(const Resources& gameResources, GameOptions options)
           .speaker = options.speaker,
       }),
       niveles(runtime.documents / "niveles.json"),
-      opciones(runtime.documents / "opciones.json") {
+      opciones(runtime.documents / "opciones.json"),
+      social(runtime, std::move(options.socialHost)) {
   seedProgress(niveles);
   seedSettings(opciones);
 }

@@ -6,6 +6,7 @@
 
 #include "app/build_settings.h"
 #include "app/resources.h"
+#include "platform/net/social_client.h"
 #include "platform/runtime.h"
 #include "platform/storage/store.h"
 
@@ -18,6 +19,7 @@ struct GameOptions {
   std::uint32_t seed = 0;
   platform::Duration startTime{};
   platform::Speaker* speaker = nullptr;
+  std::string socialHost{settings::kSocialHost};
 };
 
 /// One launch of the game: everything that its scenes share. Making it opens both stores and seeds
@@ -34,7 +36,8 @@ class Game {
   platform::Store niveles;
   platform::Store opciones;
 
-  /// The game's identifier with the social network.
+  /// The social network, and the game's identifier with it.
+  platform::SocialClient social;
   const std::string fbAppID{settings::kFbAppID};
 };
 
