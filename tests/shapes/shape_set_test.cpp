@@ -1,0 +1,67 @@
+#include "shapes/shape_set.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "support/temporary_folder.h"
+
+namespace pelko {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string fixture(const std::string& outline) {
+  return R"({"pe_fixture_id": "", "density": 2, "friction": 0.25, "bounce": 0.75,
+             "filter": {"categoryBits": 3, "maskBits": 5, "groupIndex": -1})" +
+         outline + "}";
+}
+
+ShapeSet load(const std::string& json) {
+  const support::TemporaryFolder folder;
+  std::ofstream(folder.path() / "formas.json") << json;
+  return ShapeSet::load(folder.path() / "formas.json");
+}
+
+ShapeSet sledge() {
+  return load(R"({"trineo": [)" + fixture(R"(, "shape": [0, -1, 4, 2, -3, 2])") + "," +
+              fixture(R"(, "radius": 5)") + "]}");
+}
+
+TEST(ShapeSet, ScalesOutlinesAndNothingElseForEachTableAnew) {
+  const ShapeSet set = sledge();
+  const ShapeTable plain = set.physicsData();
+  const ShapeTable doubled = set.physicsData(2);
+
+  platform::Fixture polygon{.density = 2, .friction = 0.25, .bounce = 0.75, .filter = {3, 5, -1}};
+  platform::Fixture circle = polygon;
+  polygon.shape = {{0, -2}, {8, 4}, {-6, 4}};
+  circle.radius = 10;
+  EXPECT_THAT(doubled.get("trineo"), ElementsAre(polygon, circle));
+  EXPECT_THAT(doubled.get("trineo"), ElementsAre(polygon, circle));
+
+  polygon.shape = {{0, -1}, {4, 2}, {-3, 2}};
+  circle.radius = 5;
+  EXPECT_THAT(plain.get("trineo"), ElementsAre(polygon, circle));
+}
+
+TEST(ShapeSet, NamesAnUnknownBodyAndItsSet) {
+  const ShapeTable table = sledge().physicsData();
+  EXPECT_THAT([&] { table.get("trineo.png"); },
+              ThrowsMessage<std::out_of_range>(HasSubstr("formas has no body \"trineo.png\"")));
+}
+
+TEST(ShapeSet, NamesAMissingOrDamagedFile) {
+  const auto namesTheFile = ThrowsMessage<std::runtime_error>(HasSubstr("formas.json"));
+  EXPECT_THAT([] { ShapeSet::load("nowhere/formas.json"); }, namesTheFile);
+  for (const std::string& record : {std::string("{"), std::string(R"({"radius": 1})"), fixture(""),
+                                    fixture(R"(, "shape": [0, 0, 1, 0, 1, 1, 2])"),
+                                    fixture(R"(, "shape": [0, 0, 1, 0, 1, 1], "radius": 1)")}) {
+    EXPECT_THAT([&] { load(R"({"palo": [)" + record + "]}"); }, namesTheFile) << record;
+  }
+}
+
+}  // namespace
+}  // namespace pelko
