@@ -1,6 +1,7 @@
 #include "bake/bodies/convex_split.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -86,7 +87,8 @@ bool fitsAFixture(const Polygon& polygon) {
 
 // Undoes every cut that is not needed. Those beside slivers go first, while there is most room.
 std::vector<Piece> merged(Triangulation triangulation, const Polygon& outline) {
-  auto& [pieces, cuts] = triangulation;
+  std::vector<Piece> pieces = std::move(triangulation.pieces);
+  std::vector<Cut>& cuts = triangulation.cuts;
   std::ranges::stable_sort(cuts, std::greater(), &Cut::thinness);
   for (const Cut& cut : cuts) {
     const auto borders = [&](const Piece& piece) {
@@ -101,7 +103,7 @@ std::vector<Piece> merged(Triangulation triangulation, const Polygon& outline) {
     *first = std::move(both);
     pieces.erase(second);
   }
-  return std::move(pieces);
+  return pieces;
 }
 
 }  // namespace
