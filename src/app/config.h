@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "app/vocabulary.h"
+#include "platform/display/image_suffix.h"
 
 // The content settings.
 namespace pelko {
@@ -16,6 +18,8 @@ inline constexpr std::string_view kProgramName = "pelko-murra";
 inline constexpr Size kStageSize = {480, 320};
 inline constexpr Rect kStageBounds = {0, 0, kStageSize.width, kStageSize.height};
 inline constexpr Vec2 kStageCentre = kStageBounds.centre();
+
+inline constexpr std::array<platform::ImageSuffix, 2> kImageSuffixes = {{{"@2x", 1.5}, {"@4x", 3}}};
 
 inline constexpr std::string_view kGameFont = "BradBunR";
 inline constexpr std::string_view kFallbackFont = "Tahoma";

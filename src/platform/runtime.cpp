@@ -27,6 +27,10 @@ void Runtime::post(SystemEvent event) {
   events_.emplace_back([this, event] { systemEvent.emit(event); });
 }
 
+void Runtime::post(KeyEvent event) {
+  events_.emplace_back([this, event = std::move(event)] { keyEvent.emit(event); });
+}
+
 void Runtime::step() {
   clock.tick();
   // Before anything can start a clip, so that each is drawn on its first picture.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/core/signal.h"
 #include "platform/display/fonts.h"
 #include "platform/display/group.h"
+#include "platform/input/keyboard.h"
 #include "platform/input/touches.h"
 #include "platform/media/asset_folder.h"
 #include "platform/scene/scene_manager.h"
@@ -59,6 +61,7 @@ class Runtime {
   Audio audio;
 
   Signal<SystemEvent> systemEvent;
+  Signal<const KeyEvent&> keyEvent;
   Signal<> enterFrame;
   Signal<> physicsStep;
 
@@ -66,11 +69,15 @@ class Runtime {
   const Ref<Group> stage{std::make_shared<Group>()};
   SceneManager scenes{*this};
 
+  /// In bytes. Whoever draws the stage keeps it up to date.
+  std::size_t textureMemoryUsed = 0;
+
   Rect stageBounds() const { return {0, 0, stageSize.width, stageSize.height}; }
 
   /// Queues an event for the start of the next frame. A touch is in stage coordinates.
   void post(TouchPhase phase, Vec2 position);
   void post(SystemEvent event);
+  void post(KeyEvent event);
 
   /// Runs one frame: queued events, due timers, per-frame listeners, tweens, then the physics step
   /// and its contacts.

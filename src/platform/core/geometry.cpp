@@ -31,6 +31,14 @@ Rect Transform::apply(const Rect& rect) const {
                unite(corner(rect.left, rect.bottom), corner(rect.right, rect.bottom)));
 }
 
+std::optional<Transform> Transform::inverse() const {
+  const float area = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+  if (!std::isnormal(area)) return std::nullopt;
+  Transform undo = {Vec2{yAxis.y, -xAxis.y} * (1 / area), Vec2{-yAxis.x, xAxis.x} * (1 / area), {}};
+  undo.origin = undo.apply(origin * -1);
+  return undo;
+}
+
 Transform operator*(const Transform& outer, const Transform& inner) {
   const Transform linear = {outer.xAxis, outer.yAxis, {}};
   return {linear.apply(inner.xAxis), linear.apply(inner.yAxis), outer.apply(inner.origin)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 
 // Lengths are in points, x to the right and y downwards. Angles are in degrees, clockwise.
 namespace platform {
@@ -65,6 +66,9 @@ struct Transform {
 
   /// The upright rectangle around the mapped corners.
   Rect apply(const Rect& rect) const;
+
+  /// The map that undoes this one; absent if this one flattens the plane.
+  std::optional<Transform> inverse() const;
 
   /// The map that applies `inner` first and `outer` second.
   friend Transform operator*(const Transform& outer, const Transform& inner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ struct FontFace {
   float sizeFactor = 1;
 };
 
+/// How much of each pixel a line of text covers, from 0 to 255, row by row.
+struct TextMask {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
 /// The font table. Several threads may share one.
 class Fonts {
  public:
@@ -33,11 +41,14 @@ class Fonts {
   /// The width of the text and the height of a line, in points. It is the same on every screen.
   Size measure(const std::string& text, std::string_view font, float size) const;
 
+  /// Draws the text over the area that `measure` gives, with one pixel to the point.
+  TextMask rasterise(const std::string& text, std::string_view font, float size) const;
+
  private:
-  struct Gauges;
+  struct Opened;
 
   std::vector<FontFace> faces_;
-  std::unique_ptr<Gauges> gauges_;
+  std::unique_ptr<Opened> opened_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 namespace platform {
 
 class Circle;
+class Film;
 class Image;
 class Line;
 class Rectangle;
@@ -27,6 +28,7 @@ class Painter {
   virtual void draw(const Rectangle& rectangle, const Placement& placement) = 0;
   virtual void draw(const Circle& circle, const Placement& placement) = 0;
   virtual void draw(const Line& line, const Placement& placement) = 0;
+  virtual void draw(const Film& film, const Placement& placement) = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+/// Keeps what the frame uses, and as much of what earlier frames used as a budget allows. A value
+/// tells its size through `bytes()`.
+template <typename Key, typename Value>
+class Cache {
+ public:
+  /// `make` returns a `unique_ptr` to the value. The reference holds until the frame ends.
+  template <typename Maker>
+  const Value& get(const Key& key, Maker make) {
+    Entry& entry = entries_[key];
+    if (!entry.value) {
+      entry.value = make();
+      bytes_ += entry.value->bytes();
+    }
+    entry.lastFrame = frame_;
+    return *entry.value;
+  }
+
+  /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`.
+  void endFrame(std::size_t spareBytes) {
+    std::map<std::uint64_t, std::size_t> bytesByAge;
+    for (const auto& [key, entry] : entries_) {
+      if (ageOf(entry) > 0) bytesByAge[ageOf(entry)] += entry.value->bytes();
+    }
+    std::size_t spare = 0;
+    for (const auto& [age, bytes] : bytesByAge) {
+      spare += bytes;
+      if (spare > spareBytes) {
+        dropFromAge(age);
+        break;
+      }
+    }
+    ++frame_;
+  }
+
+  void clear() { dropFromAge(0); }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Value> value;
+    std::uint64_t lastFrame = 0;
+  };
+
+  std::uint64_t ageOf(const Entry& entry) const { return frame_ - entry.lastFrame; }
+
+  void dropFromAge(std::uint64_t age) {
+    std::erase_if(entries_, [&](const auto& item) {
+      const bool isDropped = ageOf(item.second) >= age;
+      if (isDropped) bytes_ -= item.second.value->bytes();
+      return isDropped;
+    });
+  }
+
+  std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  std::size_t bytes_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/backend/drawing/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/backend/drawing/resample.h"
+#include "platform/display/film.h"
+#include "platform/display/image.h"
+#include "platform/display/text.h"
+
+namespace platform {
+namespace {
+
+// Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
+constexpr std::size_t kSpareScreens = 6;
+
+Rect wholeOf(const Bitmap& bitmap) {
+  return Rect(0, 0, bitmap.width(), bitmap.height());
+}
+
+Bitmap stretch(const Bitmap& source, Rect area, const Fit& fit) {
+  if (fit.flipsX) std::swap(area.left, area.right);
+  if (fit.flipsY) std::swap(area.top, area.bottom);
+  return resample(source, area, fit.size);
+}
+
+Bitmap tinted(const TextMask& mask, Pixel color) {
+  Bitmap bitmap({mask.width, mask.height});
+  for (int y = 0; y < mask.height; ++y) {
+    const auto row = mask.coverage.begin() + y * mask.width;
+    std::transform(row, row + mask.width, bitmap.row(y),
+                   [color](std::uint8_t covered) { return scaled(color, covered + 1); });
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(Canvas& canvas, const AssetFolder& assets, const Fonts& fonts,
+                             ImageSuffixes suffixes)
+    : canvas_(canvas), assets_(assets), fonts_(fonts), pictures_(assets, suffixes) {}
+
+void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
+  const PixelSize size = canvas_.size();
+  const PixelGrid grid(view, size);
+  // At another scale the pictures may come from other files.
+  if (grid.scale() != grid_.scale()) forgetTextures();
+  grid_ = grid;
+
+  canvas_.clear();
+  root.paint(*this, {});
+  pictures_.endFrame();
+  textures_.endFrame(kSpareScreens * sizeof(Pixel) * size.width * size.height);
+}
+
+template <typename Maker>
+void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& placement,
+                             Maker makeBitmap) {
+  const auto fit = grid_.fit(bounds, placement.transform);
+  if (!fit) return;
+  // What is off the screen is made ready too, or the camera would stumble on reaching it.
+  const Texture& texture = textures_.get({fit->size, fit->flipsX, fit->flipsY, std::move(look)},
+                                         [&] { return canvas_.prepare(makeBitmap(*fit)); });
+  if (grid_.isOnScreen(*fit)) texture.draw(fit->toScreen, placement.alpha);
+}
+
+void CanvasPainter::draw(const Image& image, const Placement& placement) {
+  if (image.file.empty()) return;
+  std::optional<std::array<float, 4>> part;
+  if (const auto& source = image.source) {
+    part = {source->left, source->top, source->right, source->bottom};
+  }
+  drawLook(PictureLook{image.file, part}, image.localBounds(), placement, [&](const Fit& fit) {
+    const Bitmap& picture = pictures_.read(image.file, grid_.scale());
+    if (!image.source) return stretch(picture, wholeOf(picture), fit);
+    const float density = picture.width() / std::max(assets_.pictureSize(image.file).width, 1.0F);
+    return stretch(picture, Transform::of({}, 0, {density, density}).apply(*image.source), fit);
+  });
+}
+
+void CanvasPainter::draw(const Text& text, const Placement& placement) {
+  const Pixel color = toPixel(text.style.color);
+  const TextLook look = {text.text, text.style.font, color};
+  drawLook(look, text.localBounds(), placement, [&](const Fit& fit) {
+    // Glyphs are set on whole pixels. Shrinking them from twice the size evens out their spacing.
+    const float density = 2 * fit.size.height / text.size().height;
+    const Bitmap glyphs =
+        tinted(fonts_.rasterise(text.text, text.style.font, text.style.size * density), color);
+    return stretch(glyphs, wholeOf(glyphs), fit);
+  });
+}
+
+void CanvasPainter::draw(const Rectangle& rectangle, const Placement& placement) {
+  drawShape(rectangle, rectangle.cornerRadius, placement);
+}
+
+void CanvasPainter::draw(const Circle& circle, const Placement& placement) {
+  drawShape(circle, circle.radius, placement);
+}
+
+void CanvasPainter::draw(const Line& line, const Placement& placement) {
+  const float angle = toDegrees(std::atan2(line.end.y, line.end.x));
+  const Figure figure = {.width = length(line.end) + line.width,
+                         .height = line.width,
+                         .cornerRadius = line.width / 2,
+                         .fill = toPixel(line.color)};
+  drawFigure(
+      figure, {},
+      {placement.transform * Transform::of(line.end * 0.5F, angle, {1, 1}), placement.alpha});
+}
+
+void CanvasPainter::draw(const Film& /*film*/, const Placement& /*placement*/) {}
+
+void CanvasPainter::drawShape(const Shape& shape, float cornerRadius, const Placement& placement) {
+  const Figure figure = {
+      .width = shape.size().width + shape.strokeWidth,
+      .height = shape.size().height + shape.strokeWidth,
+      .cornerRadius = cornerRadius > 0 ? cornerRadius + shape.strokeWidth / 2 : 0,
+      .strokeWidth = shape.strokeWidth,
+      .fill = toPixel(shape.fill),
+      .stroke = toPixel(shape.stroke)};
+  drawFigure(figure, shape.localBounds().centre(), placement);
+}
+
+void CanvasPainter::drawFigure(const Figure& figure, Vec2 centre, const Placement& placement) {
+  const Rect bounds = {centre.x - figure.width / 2, centre.y - figure.height / 2,
+                       centre.x + figure.width / 2, centre.y + figure.height / 2};
+  drawLook(figure, bounds, placement, [&](const Fit& fit) { return rasterise(figure, fit.size); });
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <variant>
+
+#include "platform/backend/drawing/cache.h"
+#include "platform/backend/drawing/canvas.h"
+#include "platform/backend/drawing/figure.h"
+#include "platform/backend/drawing/picture_files.h"
+#include "platform/backend/drawing/pixel_grid.h"
+#include "platform/display/fonts.h"
+#include "platform/display/node.h"
+#include "platform/display/painter.h"
+#include "platform/display/shapes.h"
+
+namespace platform {
+
+/// Draws the display list on a canvas. Each node becomes a bitmap of the size at which it is seen,
+/// which is kept for as long as the node looks the same, so a frame is little more than copying.
+class CanvasPainter : private Painter {
+ public:
+  /// All that is given must outlive the painter.
+  CanvasPainter(Canvas& canvas, const AssetFolder& assets, const Fonts& fonts,
+                ImageSuffixes suffixes);
+
+  /// Draws a whole frame, with `view`, in the root's own coordinates, stretched over the canvas.
+  void drawFrame(const Node& root, const Rect& view);
+
+  /// In bytes.
+  std::size_t textureMemoryUsed() const { return textures_.bytes(); }
+
+  /// For when the canvas has lost them.
+  void forgetTextures() { textures_.clear(); }
+
+ private:
+  /// A file and the part of it; a text with its font and colour.
+  using PictureLook = std::tuple<std::string, std::optional<std::array<float, 4>>>;
+  using TextLook = std::tuple<std::string, std::string, Pixel>;
+  using Look = std::variant<PictureLook, TextLook, Figure>;
+
+  /// With the bitmap's size and its two flips.
+  using Key = std::tuple<PixelSize, bool, bool, Look>;
+
+  void draw(const Image& image, const Placement& placement) override;
+  void draw(const Text& text, const Placement& placement) override;
+  void draw(const Rectangle& rectangle, const Placement& placement) override;
+  void draw(const Circle& circle, const Placement& placement) override;
+  void draw(const Line& line, const Placement& placement) override;
+  void draw(const Film& film, const Placement& placement) override;
+
+  void drawShape(const Shape& shape, float cornerRadius, const Placement& placement);
+  void drawFigure(const Figure& figure, Vec2 centre, const Placement& placement);
+
+  template <typename Maker>
+  void drawLook(Look look, const Rect& bounds, const Placement& placement, Maker makeBitmap);
+
+  Canvas& canvas_;
+  const AssetFolder& assets_;
+  const Fonts& fonts_;
+  PictureFiles pictures_;
+  PixelGrid grid_;
+  Cache<Key, Texture> textures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/backend/drawing/bitmap.h"
+#include "platform/backend/drawing/cache.h"
+#include "platform/display/image_suffix.h"
+#include "platform/media/asset_folder.h"
+
+namespace platform {
+
+/// Reads the pictures of the assets folder in the resolution that suits the screen.
+class PictureFiles {
+ public:
+  PictureFiles(const AssetFolder& assets, ImageSuffixes suffixes)
+      : assets_(assets), suffixes_(suffixes) {}
+
+  /// Empty if the picture is missing or damaged, which is logged once. It holds until the frame
+  /// ends.
+  const Bitmap& read(const std::string& name, float screenScale);
+
+  void endFrame();
+
+ private:
+  std::optional<std::filesystem::path> choose(const std::string& name, float screenScale) const;
+  Bitmap decode(const std::filesystem::path& file);
+
+  const AssetFolder& assets_;
+  ImageSuffixes suffixes_;
+  Cache<std::filesystem::path, Bitmap> decoded_;
+  std::set<std::filesystem::path> damaged_;
+  const Bitmap nothing_;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/backend/snapshot.h"
+
+#include <SDL_image.h>
+
+#include "platform/backend/drawing/canvas_painter.h"
+#include "platform/backend/drawing/software_canvas.h"
+#include "platform/backend/owned.h"
+#include "platform/core/log.h"
+
+namespace platform {
+
+bool Snapshot::savePng(const std::filesystem::path& file) const {
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Color*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+  const bool isSaved = surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  if (!isSaved) log("Cannot write {}: {}", file.string(), SDL_GetError());
+  return isSaved;
+}
+
+struct OffscreenDisplay::Parts {
+  Parts(const AssetFolder& assets, const Fonts& fonts, PixelSize size, ImageSuffixes suffixes)
+      : canvas(size), painter(canvas, assets, fonts, suffixes) {}
+
+  SoftwareCanvas canvas;
+  CanvasPainter painter;
+};
+
+OffscreenDisplay::OffscreenDisplay(const AssetFolder& assets, const Fonts& fonts, int pixelWidth,
+                                   int pixelHeight, ImageSuffixes suffixes)
+    : parts_(std::make_unique<Parts>(assets, fonts, PixelSize{pixelWidth, pixelHeight}, suffixes)) {
+}
+
+OffscreenDisplay::~OffscreenDisplay() = default;
+
+void OffscreenDisplay::draw(const Node& root, Rect view) {
+  parts_->painter.drawFrame(root, view);
+}
+
+Snapshot OffscreenDisplay::snapshot() const {
+  const Bitmap& bitmap = parts_->canvas.pixels();
+  Snapshot snapshot = {bitmap.width(), bitmap.height()};
+  snapshot.pixels.reserve(bitmap.bytes() / sizeof(Pixel));
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (const Pixel pixel : std::span(bitmap.row(y), bitmap.width())) {
+      snapshot.pixels.emplace_back(pixel >> 16, pixel >> 8, pixel);
+    }
+  }
+  return snapshot;
+}
+
+std::size_t OffscreenDisplay::textureMemoryUsed() const {
+  return parts_->painter.textureMemoryUsed();
+}
+
+}  // namespace platform
