@@ -90,6 +90,23 @@ bool writeFile(const fs::path& file, std::string_view content) {
   return false;
 }
 
+bool setAside(const fs::path& file) {
+  fs::path spare;
+  std::error_code error;
+  int number = 0;
+  do {
+    spare = fmt::format("{}.damaged-{}", file.string(), ++number);
+  } while (fs::exists(fs::symlink_status(spare, error)));
+
+  fs::rename(file, spare, error);
+  if (error) {
+    log("Cannot read {} or set it aside ({}); it is left alone", file.string(), error.message());
+  } else {
+    log("Cannot read {}; it is kept as {}", file.string(), spare.filename().string());
+  }
+  return !error;
+}
+
 fs::path userDataDirectory(std::string_view application) {
   // By those rules a relative path counts as unset.
   const char* dataHome = std::getenv("XDG_DATA_HOME");

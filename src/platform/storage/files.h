@@ -43,6 +43,9 @@ class FileReplacement {
 /// Replaces the file's content whole or not at all. A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view content);
 
+/// Gives a damaged file a name of its own, so that nothing is written over it. Logs the outcome.
+bool setAside(const std::filesystem::path& file);
+
 /// Where a program of this name keeps the user's data, by the XDG rules.
 std::filesystem::path userDataDirectory(std::string_view application);
 

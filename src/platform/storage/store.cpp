@@ -30,23 +30,6 @@ std::optional<json> readObject(const fs::path& file) {
   return values;
 }
 
-bool setAside(const fs::path& file) {
-  fs::path spare;
-  std::error_code error;
-  int number = 0;
-  do {
-    spare = fmt::format("{}.damaged-{}", file.string(), ++number);
-  } while (fs::exists(fs::symlink_status(spare, error)));
-
-  fs::rename(file, spare, error);
-  if (error) {
-    log("Cannot read {} or set it aside ({}); it is left alone", file.string(), error.message());
-  } else {
-    log("Cannot read {}; it is kept as {}", file.string(), spare.filename().string());
-  }
-  return !error;
-}
-
 }  // namespace
 
 Store::Store(fs::path file)
