@@ -29,19 +29,14 @@ struct Tolerance {
 constexpr Tolerance kOutlineOverAir{.margin = 2, .share = 0.01, .reach = 6};
 constexpr Tolerance kInkAndOrnaments{.margin = 3, .share = 0.06, .reach = kAnywhere};
 
-/// Room round the picture, so that an outline that leaves it is seen to.
-constexpr int kBorder = 16;
-
-/// Some of the pixels of a picture and its border.
+/// Some of the pixels of a picture.
 struct Area {
   int width = 0;
   int height = 0;
   std::vector<char> holds;
 
   explicit Area(const support::PngFile& picture)
-      : width(picture.width + 2 * kBorder),
-        height(picture.height + 2 * kBorder),
-        holds(width * height) {}
+      : width(picture.width), height(picture.height), holds(width * height) {}
 
   /// In points from the picture's centre.
   Vec2 position(int pixel) const {
@@ -67,14 +62,15 @@ std::vector<float> distancesTo(const Area& area) {
   constexpr float kSlant = std::numbers::sqrt2_v<float> * kStep;
   std::vector<float> distances(area.holds.size());
   std::ranges::transform(area.holds, distances.begin(), [](char in) { return in ? 0 : kAnywhere; });
+  const auto at = [&](int x, int y) {
+    return x >= 0 && x < area.width && y >= 0 ? distances[y * area.width + x] : kAnywhere;
+  };
   for (int sweep = 0; sweep < 2; ++sweep) {
-    for (int y = 1; y < area.height; ++y) {
-      for (int x = 1; x < area.width; ++x) {
-        float* here = &distances[y * area.width + x];
-        const float* above = here - area.width;
-        const float aboveRight = x + 1 < area.width ? above[1] : kAnywhere;
-        *here = std::min(
-            {*here, std::min(here[-1], *above) + kStep, std::min(above[-1], aboveRight) + kSlant});
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) {
+        distances[y * area.width + x] =
+            std::min({at(x, y), std::min(at(x - 1, y), at(x, y - 1)) + kStep,
+                      std::min(at(x - 1, y - 1), at(x + 1, y - 1)) + kSlant});
       }
     }
     std::ranges::reverse(distances);
@@ -107,11 +103,8 @@ std::string describeExcess(const Area& area, const Area& other, Tolerance tolera
 std::string describeStraying(const std::vector<platform::Fixture>& body,
                              const support::PngFile& picture) {
   Area solid(picture);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      solid.holds[(y + kBorder) * solid.width + x + kBorder] = picture.at(x, y)[3] >= 128;
-    }
-  }
+  std::ranges::transform(picture.pixels, solid.holds.begin(),
+                         [](auto rgba) { return rgba[3] >= 128; });
   Area outline(picture);
   for (int pixel = 0; pixel < std::ssize(outline.holds); ++pixel) {
     const Vec2 point = outline.position(pixel);

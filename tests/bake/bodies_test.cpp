@@ -38,6 +38,17 @@ TEST_F(Bodies, ReachTheGameInPointsFromTheCentreWithTheirMaterials) {
   EXPECT_THAT(table("formas_guiss").names(), ElementsAre("drum@2x"));
 }
 
+TEST_F(Bodies, EndAtTheEdgeOfTheirPicture) {
+  draw("pictures/ledge", R"(<bake:body set="formas" outline="#o"/>
+    <polygon id="o" points="-20,0 20,0 0,10 -10,10 -10,60 -20,60"/>)");
+  bake();
+  const auto fixtures = table("formas").get("ledge");
+  ASSERT_EQ(fixtures.size(), 1);
+  using platform::Vec2;
+  EXPECT_THAT(fixtures[0].shape,
+              testing::UnorderedElementsAre(Vec2{-20, -10}, Vec2{0, -10}, Vec2{-20, 0}));
+}
+
 TEST_F(Bodies, FollowTheirDrawings) {
   const auto wheel = [](const std::string& radius) {
     return "<bake:body set='formas' outline='#o'/><circle id='o' cx='20' cy='10' r='" + radius +
@@ -62,6 +73,7 @@ TEST_F(Bodies, NameTheFileOfAnUnfitOutline) {
            {"<polygon id='o' points='0,0 9,9 9,0 0,9'/>", "#o: the outline crosses itself"},
            {"<polygon id='o' points='0,0 9,9 9'/>", "no y"},
            {"<circle id='o' r='5'/>", "about the picture's centre"},
+           {"<rect id='o' x='40' width='5' height='5'/>", "outside the picture"},
            {"<path id='o'/>", "an outline is a <polygon>"},
            {"<g transform='scale(2)'><rect id='o' width='5' height='5'/></g>", "transform"},
            {"", "#o: no element has that id"},

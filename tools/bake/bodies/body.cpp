@@ -32,8 +32,13 @@ double numberOr(Node element, const std::string& name, double fallback) {
   return attribute ? Value(attribute.value()).number() : fallback;
 }
 
+Polygon rectangle(double left, double top, double width, double height) {
+  return {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}};
+}
+
 /// Leads from the units of a picture's viewBox to points from its centre.
 struct Frame {
+  Polygon edges;
   Point centre;
   double scale = 1;
 
@@ -46,7 +51,8 @@ Frame frameOf(const Picture& picture, double bodyScale) {
   const auto box = numbers(picture.viewBox);
   if (box.size() != 4) throw Error("a viewBox has four numbers");
   if (bodyScale <= 0) throw Error("the scale must be above zero");
-  return {.centre = {box[0] + box[2] / 2, box[1] + box[3] / 2},
+  return {.edges = rectangle(box[0], box[1], box[2], box[3]),
+          .centre = {box[0] + box[2] / 2, box[1] + box[3] / 2},
           .scale = bodyScale * std::min(picture.width / box[2], picture.height / box[3])};
 }
 
@@ -74,11 +80,8 @@ Node findOutline(Node body, std::string_view reference) {
 Polygon verticesOf(Node outline) {
   const std::string_view kind = outline.name();
   if (kind == "rect") {
-    const double left = numberOr(outline, "x", 0);
-    const double top = numberOr(outline, "y", 0);
-    const double right = left + numberOr(outline, "width", 0);
-    const double bottom = top + numberOr(outline, "height", 0);
-    return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    return rectangle(numberOr(outline, "x", 0), numberOr(outline, "y", 0),
+                     numberOr(outline, "width", 0), numberOr(outline, "height", 0));
   }
   if (kind != "polygon") throw Error("an outline is a <polygon>, a <rect> or a <circle>");
   const auto flat = numbers(outline.attribute("points").value());
@@ -98,14 +101,28 @@ double radiusOf(Node circle, const Frame& frame) {
   return radius;
 }
 
+// A rock that goes on beyond the screen is drawn past its picture's edge, to have no ink along it.
+// Its body ends where the picture does. All is in the drawing's units, which messages then quote.
+std::vector<Polygon> visiblePieces(const Polygon& outline, const Frame& frame) {
+  const double finestDetail = kFinestDetail / frame.scale;
+  std::vector<Polygon> pieces;
+  for (const Polygon& whole : splitConvex(outline, finestDetail)) {
+    const Polygon visible = simplified(intersection(whole, frame.edges), finestDetail);
+    if (visible.size() < 3) continue;
+    // Cutting a corner off may leave more vertices than a fixture takes.
+    std::ranges::move(splitConvex(visible, finestDetail), std::back_inserter(pieces));
+  }
+  if (pieces.empty()) throw Error("the outline lies outside the picture");
+  return pieces;
+}
+
 void addFixtures(Node outline, Fixture fixture, const Frame& frame, Body& body) {
   if (outline.name() == std::string_view("circle")) {
     fixture.radius = radiusOf(outline, frame);
     body.fixtures.push_back(fixture);
     return;
   }
-  // Split as drawn, so that a message quotes the artist's own coordinates.
-  for (Polygon& piece : splitConvex(verticesOf(outline), kFinestDetail / frame.scale)) {
+  for (Polygon& piece : visiblePieces(verticesOf(outline), frame)) {
     for (Point& vertex : piece) vertex = frame.place(vertex);
     fixture.shape = std::move(piece);
     body.fixtures.push_back(fixture);

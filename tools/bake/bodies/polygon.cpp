@@ -54,6 +54,25 @@ Polygon simplified(Polygon polygon, double tolerance) {
   return polygon;
 }
 
+Polygon intersection(Polygon polygon, const Polygon& window) {
+  for (std::size_t side = 0; side < window.size(); ++side) {
+    const auto depth = [&](Point p) {
+      return turn(window[side], window[(side + 1) % window.size()], p);
+    };
+    Polygon inside;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Point from = polygon[i];
+      const Point to = polygon[(i + 1) % polygon.size()];
+      if (depth(from) >= 0) inside.push_back(from);
+      if (depth(from) * depth(to) >= 0) continue;
+      const double share = depth(from) / (depth(from) - depth(to));
+      inside.push_back({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+    }
+    polygon = std::move(inside);
+  }
+  return polygon;
+}
+
 void requireSimple(const Polygon& polygon) {
   const std::size_t count = polygon.size();
   for (std::size_t i = 0; i < count; ++i) {

@@ -29,6 +29,9 @@ double signedArea(const Polygon& polygon);
 /// straight edge and those on top of a neighbour.
 Polygon simplified(Polygon polygon, double tolerance);
 
+/// What lies within both of two convex, clockwise polygons; empty if they are apart.
+Polygon intersection(Polygon polygon, const Polygon& window);
+
 /// Throws `Error`, with the place, if the polygon crosses or touches itself.
 void requireSimple(const Polygon& polygon);
 
