@@ -58,6 +58,7 @@ TEST(Silhouette, AllowsForInkButNotForAStrayOutline) {
   };
   EXPECT_EQ(straying(-49, -1), "");
   EXPECT_THAT(straying(-49, 4), HasSubstr("over thin air"));
+  EXPECT_THAT(straying(-54, -1), HasSubstr("over thin air"));
   EXPECT_THAT(straying(-49, -8), HasSubstr("outside the outline"));
 }
 

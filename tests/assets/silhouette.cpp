@@ -29,14 +29,22 @@ struct Tolerance {
 constexpr Tolerance kOutlineOverAir{.margin = 2, .share = 0.01, .reach = 6};
 constexpr Tolerance kInkAndOrnaments{.margin = 3, .share = 0.06, .reach = kAnywhere};
 
-/// Some of the pixels of a picture.
+/// The hero fits into no gap this narrow, as between a ladder's rungs, so an outline may span it.
+constexpr float kNarrowGap = 16;
+
+/// Pixels of open air round the picture.
+constexpr int kBorder = kNarrowGap * kPixelsPerPoint;
+
+/// Some of the pixels of a picture and its border.
 struct Area {
   int width = 0;
   int height = 0;
   std::vector<char> holds;
 
   explicit Area(const support::PngFile& picture)
-      : width(picture.width), height(picture.height), holds(width * height) {}
+      : width(picture.width + 2 * kBorder),
+        height(picture.height + 2 * kBorder),
+        holds(width * height) {}
 
   /// In points from the picture's centre.
   Vec2 position(int pixel) const {
@@ -78,6 +86,16 @@ std::vector<float> distancesTo(const Area& area) {
   return distances;
 }
 
+Area fartherThan(float distance, Area area) {
+  std::ranges::transform(distancesTo(area), area.holds.begin(),
+                         [&](float each) { return each > distance; });
+  return area;
+}
+
+Area withNarrowGapsClosed(const Area& area) {
+  return fartherThan(kNarrowGap / 2, fartherThan(kNarrowGap / 2, area));
+}
+
 std::string describeExcess(const Area& area, const Area& other, Tolerance tolerance,
                            std::string_view words) {
   const std::vector<float> distances = distancesTo(other);
@@ -103,15 +121,19 @@ std::string describeExcess(const Area& area, const Area& other, Tolerance tolera
 std::string describeStraying(const std::vector<platform::Fixture>& body,
                              const support::PngFile& picture) {
   Area solid(picture);
-  std::ranges::transform(picture.pixels, solid.holds.begin(),
-                         [](auto rgba) { return rgba[3] >= 128; });
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      solid.holds[(y + kBorder) * solid.width + x + kBorder] = picture.at(x, y)[3] >= 128;
+    }
+  }
   Area outline(picture);
   for (int pixel = 0; pixel < std::ssize(outline.holds); ++pixel) {
     const Vec2 point = outline.position(pixel);
     outline.holds[pixel] =
         std::ranges::any_of(body, [&](const auto& fixture) { return covers(fixture, point); });
   }
-  return describeExcess(outline, solid, kOutlineOverAir, "the outline lies over thin air") +
+  return describeExcess(outline, withNarrowGapsClosed(solid), kOutlineOverAir,
+                        "the outline lies over thin air") +
          describeExcess(solid, outline, kInkAndOrnaments, "the picture lies outside the outline");
 }
 
