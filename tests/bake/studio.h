@@ -8,7 +8,7 @@
 #include "bake/drawing/catalogue.h"
 #include "bake/output/files.h"
 #include "bake/pictures.h"
-#include "support/temporary_folder.h"
+#include "platform/storage/scratch_directory.h"
 
 namespace bake {
 
@@ -37,7 +37,7 @@ class Studio : public testing::Test {
     return "(none)";
   }
 
-  support::TemporaryFolder folder_;
+  platform::ScratchDirectory folder_;
   std::filesystem::path sources_ = folder_.path() / "assets";
   std::filesystem::path baked_ = folder_.path() / "baked";
 };

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/temporary_folder.h"
+#include "platform/storage/scratch_directory.h"
 
 namespace pelko {
 namespace {
@@ -20,7 +20,7 @@ std::string fixture(const std::string& outline) {
 }
 
 ShapeSet load(const std::string& json) {
-  const support::TemporaryFolder folder;
+  const platform::ScratchDirectory folder;
   std::ofstream(folder.path() / "formas.json") << json;
   return ShapeSet::load(folder.path() / "formas.json");
 }
