@@ -80,6 +80,7 @@ void setFtpOptions(CURL* curl, const Transfer& transfer) {
   curl_easy_setopt(curl, CURLOPT_PASSWORD, transfer.password.c_str());
   curl_easy_setopt(curl, CURLOPT_APPEND, transfer.appends ? 1L : 0L);
   // The whole path goes to the server as the argument of the command.
+  curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
 }
 

@@ -1,0 +1,78 @@
+#include "platform/net/ftp.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "platform/net/transfer.h"
+#include "platform/net/url.h"
+#include "platform/storage/files.h"
+
+namespace platform {
+namespace {
+
+/// A line break would end the command and start one of the text's own choosing.
+bool fitsInCommand(const std::string& text) {
+  return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+bool isHostName(const std::string& host) {
+  return !host.empty() && std::ranges::all_of(host, [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '-' || c == '_' || c == ':';
+  });
+}
+
+FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer transfer) {
+  if (!std::ranges::all_of(std::array{remoteFile, account.user, account.password}, fitsInCommand)) {
+    return {.error = "The remote file's name or the login holds a line break"};
+  }
+  if (!isHostName(account.host)) return {.error = "Malformed host name"};
+  // Asked for a folder, the server would send its listing in place of a file.
+  if (remoteFile.empty() || remoteFile.ends_with('/')) return {.error = "No remote file is named"};
+
+  const bool isIpv6 = account.host.find(':') != std::string::npos;
+  transfer.protocol = Transfer::Protocol::ftp;
+  transfer.url = fmt::format("ftp://{}:{}/{}", isIpv6 ? '[' + account.host + ']' : account.host,
+                             account.port, percentEncode(remoteFile));
+  transfer.user = account.user;
+  transfer.password = account.password;
+  transfer.patience = account.patience;
+  TransferOutcome outcome = perform(transfer);
+  return {outcome.error.empty(), std::move(outcome.error)};
+}
+
+}  // namespace
+
+FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localFile,
+                  const std::string& remoteFile, FtpStore store) {
+  std::ifstream file(localFile, std::ios::binary);
+  // A folder opens and fails only when it is read, by when the server has emptied its file.
+  file.peek();
+  if (file.fail()) return {.error = "Cannot read the local file"};
+
+  const auto source = [&](std::span<char> buffer) -> std::optional<std::size_t> {
+    file.read(buffer.data(), std::ssize(buffer));
+    if (file.bad()) return std::nullopt;
+    return file.gcount();
+  };
+  return run(account, remoteFile, {.appends = store == FtpStore::append, .source = source});
+}
+
+FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
+                     const std::filesystem::path& localFile) {
+  FileReplacement file(localFile);
+  FtpResult result;
+  if (file.error().empty()) {
+    result = run(account, remoteFile,
+                 {.sink = [&](std::string_view bytes) { return file.append(bytes); }});
+  }
+  if (result.hasSucceeded) file.commit();
+  if (!file.error().empty()) return {.error = "Cannot write the local file: " + file.error()};
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+// Plain FTP in binary and passive mode. Each call connects, logs in, moves one file and hangs up,
+// and blocks until then.
+namespace platform {
+
+struct FtpAccount {
+  std::string host;
+  int port = 21;
+  std::string user;
+  std::string password;
+
+  /// How long the server may stay silent, by the wall clock.
+  std::chrono::seconds patience{30};
+};
+
+struct FtpResult {
+  bool hasSucceeded = false;
+
+  /// Why it failed. It never holds the password.
+  std::string error;
+};
+
+enum class FtpStore { replace, append };
+
+/// `remoteFile` is the argument of the FTP command, as it stands.
+FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localFile,
+                  const std::string& remoteFile, FtpStore store);
+
+/// The local file is replaced whole or not at all.
+FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
+                     const std::filesystem::path& localFile);
+
+}  // namespace platform
