@@ -64,6 +64,13 @@ void Audio::stopAll() {
   for (int channel = 1; channel <= kChannelCount; ++channel) stop(channel);
 }
 
+void Audio::rewind(const Sound& sound) {
+  if (!sound) return;
+  for (const Channel& channel : std::vector(busy_)) {
+    if (channel.sound.lock() == sound.loaded_) stop(channel.playing.channel);
+  }
+}
+
 std::vector<Playing> Audio::playing() const {
   std::vector<Playing> all(busy_.size());
   std::ranges::transform(busy_, all.begin(), &Channel::playing);

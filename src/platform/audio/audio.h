@@ -64,6 +64,9 @@ class Audio {
   void stop(int channel);
   void stopAll();
 
+  /// Stops the sound wherever it plays, so that the next `play` starts it over and not on top.
+  void rewind(const Sound& sound);
+
   std::vector<Playing> playing() const;
 
   /// Frees the channels whose sound has ended or has been freed. Called once a frame.
