@@ -69,6 +69,9 @@ class Runtime {
   const Ref<Group> stage{std::make_shared<Group>()};
   SceneManager scenes{*this};
 
+  /// The text field or dialog for which key events are meant.
+  Ref<Node> keyFocus;
+
   /// In bytes. Whoever draws the stage keeps it up to date.
   std::size_t textureMemoryUsed = 0;
 

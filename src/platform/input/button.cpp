@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "platform/input/press.h"
 #include "platform/runtime.h"
 #include "platform/scope.h"
 
 namespace platform {
 namespace {
 
-/// A button is held for exactly as long as it has the touch focus.
 struct ButtonListener {
   Touches& touches;
   Ref<Button> button;
@@ -18,18 +18,13 @@ struct ButtonListener {
   Callback onRelease;
 
   bool operator()(const TouchEvent& event) const {
-    if (event.phase == TouchPhase::began) touches.setFocus(button);
-    // A drag that began elsewhere only passes over the button.
-    if (touches.focus() != button) return false;
+    auto press = followPress(touches, button, event);
+    if (!press) return false;
+    if (!button->isActive) press = Press::away;
 
-    const bool isLifted = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
-    const bool isOver =
-        button->isActive && button->isShown() && button->stageBounds().contains(event.position);
-    button->file = isOver && !isLifted ? overImage : image;
-    if (isLifted) touches.releaseFocus();
-
-    if (isOver && event.phase == TouchPhase::began && onPress) onPress();
-    if (isOver && event.phase == TouchPhase::ended && onRelease) onRelease();
+    button->file = press == Press::held ? overImage : image;
+    if (press == Press::held && event.phase == TouchPhase::began && onPress) onPress();
+    if (press == Press::released && onRelease) onRelease();
     return true;
   }
 };
