@@ -14,3 +14,9 @@ set(PELKO_TESTERS "Pelko, Dorna, Brandel, Benny, Yeti, Otter, Bumble" CACHE STRI
 set(PELKO_MORE_TESTERS "Plum, Pine, Bobble, Bongo, Gust, Lantern" CACHE STRING
     "Second row of testers in the credits")
 set(PELKO_THANKS "Special thanks to Pelko and Dorna" CACHE STRING "Last row of the credits")
+
+# The helper library's.
+set(PELKO_FTP_HOST "ftp.example.com" CACHE STRING "The server of an FTP connection that names none")
+set(PELKO_NETWORK_CHECK_LINK "https://example.com" CACHE STRING
+    "What the network check asks for when it is given no link")
+set(PELKO_APP_STORE_HOST "store.example" CACHE STRING "The host of the app store's review pages")

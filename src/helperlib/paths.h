@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace helper {
+
+/// The path of the file `name` in `folder`. Absent if the name would lead out of the folder, or
+/// names no file.
+std::optional<std::filesystem::path> pathWithin(const std::filesystem::path& folder,
+                                                std::string_view name);
+
+/// The same for a file that is to be replaced: also absent if one stands there write-protected.
+std::optional<std::filesystem::path> writablePathWithin(const std::filesystem::path& folder,
+                                                        std::string_view name);
+
+}  // namespace helper

@@ -1,0 +1,73 @@
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "helperlib/library.h"
+#include "helperlib/paths.h"
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+
+namespace helper {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFirstValue = "1";
+
+bool opensForReading(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error) && std::ifstream(file).is_open();
+}
+
+}  // namespace
+
+bool Library::doesFileExist(std::string_view fileName) const {
+  const auto file = pathWithin(runtime_.documents, fileName);
+  return file && opensForReading(*file);
+}
+
+bool Library::removeFile(std::string_view fileName) const {
+  const auto file = pathWithin(runtime_.documents, fileName);
+  if (!file || !opensForReading(*file)) {
+    platform::log("ERROR : File not found");
+    return false;
+  }
+  std::error_code error;
+  return fs::remove(*file, error);
+}
+
+void Library::saveValue(std::string_view fileName, std::string_view value) const {
+  const auto file = writablePathWithin(runtime_.documents, fileName);
+  if (!file) return;
+  platform::FileReplacement replacement(*file);
+  if (replacement.append(value)) replacement.commit();
+}
+
+void Library::saveValue(std::string_view fileName, double value) const {
+  saveValue(fileName, fmt::format("{:.14g}", value));
+}
+
+std::string Library::loadValue(std::string_view fileName) const {
+  if (const auto file = pathWithin(runtime_.documents, fileName)) {
+    if (auto content = platform::readFile(*file)) return std::move(*content);
+    if (platform::isMissing(*file)) saveValue(fileName, kFirstValue);
+  }
+  return std::string(kFirstValue);
+}
+
+void Library::saveTable(std::string_view fileName, const nlohmann::json& table) const {
+  // JSON cannot hold bytes that are not UTF-8, and they should not cost the rest of the table.
+  saveValue(fileName, table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::optional<nlohmann::json> Library::readTable(
+    std::string_view fileName, const std::optional<fs::path>& baseDirectory) const {
+  const auto file = pathWithin(baseDirectory.value_or(runtime_.documents), fileName);
+  const auto content = file ? platform::readFile(*file) : std::nullopt;
+  if (!content) return std::nullopt;
+  auto table = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+  if (table.is_discarded()) return std::nullopt;
+  return std::make_optional(std::move(table));
+}
+
+}  // namespace helper
