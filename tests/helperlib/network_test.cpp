@@ -1,0 +1,141 @@
+#include "helperlib/fixture.h"
+#include "platform/storage/files.h"
+#include "support/ftp_server.h"
+#include "support/web_server.h"
+
+namespace helper {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::readFile;
+using platform::writeFile;
+using support::FtpServer;
+using testing::ElementsAre;
+
+using NetworkTest = LibraryTest;
+
+TEST_F(NetworkTest, AnyResponseMeansThatTheNetworkIsThere) {
+  const support::WebServer server([](const auto&, auto& response) { response.status = 404; });
+  EXPECT_TRUE(library.checkNetworkConnection(server.url()));
+  EXPECT_FALSE(library.checkNetworkConnection(support::kDeadEnd));
+  EXPECT_FALSE(library.checkNetworkConnection("file://" PELKO_SOURCE_DIR "/packages.txt"));
+}
+
+TEST_F(NetworkTest, LinksGoToTheSystem) {
+  library.goToUrl("mailto:pelko@valley.example");
+  library.goToAppRating("123456789");
+  library.goToAppRating("1&x=2 #");
+  const std::string page = "itms-apps://" + std::string(settings::kAppStoreHost) +
+                           "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?"
+                           "type=Purple+Software&id=";
+  EXPECT_THAT(opened, ElementsAre("mailto:pelko@valley.example", page + "123456789",
+                                  page + "1%26x%3D2%20%23"));
+}
+
+class FtpTest : public LibraryTest {
+ protected:
+  FtpTest() { writeFile(local, bytes); }
+
+  FtpTransfer transferOf(const std::string& remoteFile, const std::string& localFile) {
+    return {remoteFile, localFile,
+            [this](const FtpTransfer::Success& success) { paths.push_back(success.path); },
+            [this](const FtpTransfer::Failure& failure) { errors.push_back(failure.error); }};
+  }
+
+  void expectFailure(const FtpResult& result) {
+    EXPECT_FALSE(result.hasSucceeded);
+    EXPECT_NE(result.error, "");
+    EXPECT_THAT(result.error, testing::Not(testing::HasSubstr("car:rot")));
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(result.error));
+    EXPECT_TRUE(paths.empty());
+  }
+
+  FtpServer server;
+  FtpConnection connection = library.newFtpConnection(
+      {"127.0.0.1", FtpServer::kUser, FtpServer::kPassword, server.port()});
+
+  /// Larger than any buffer, and not text.
+  const std::string bytes = std::string("a\r\nb\n\0\xff", 7) + std::string(300'000, 'x');
+  const fs::path local = scratch.path() / "local.bin";
+  std::vector<std::string> paths;
+  std::vector<std::string> errors;
+};
+
+TEST_F(FtpTest, UploadReplacesAndAppendAdds) {
+  const std::string name = "saves/best 100%41;type=a?#.bin";
+  writeFile(server.root() / name, "old");
+  EXPECT_TRUE(connection.upload(transferOf("/" + name, local)).hasSucceeded);
+  EXPECT_TRUE(readFile(server.root() / name) == bytes);
+  EXPECT_TRUE(connection.append(transferOf(name, fs::relative(local))).hasSucceeded);
+  EXPECT_TRUE(readFile(server.root() / name) == bytes + bytes);
+  EXPECT_THAT(paths, ElementsAre("127.0.0.1/" + name, "127.0.0.1" + name));
+
+  writeFile(local, "");
+  EXPECT_TRUE(connection.upload({name, local}).hasSucceeded);
+  EXPECT_EQ(readFile(server.root() / name), "");
+}
+
+TEST_F(FtpTest, DownloadsIntoTheDocumentsAnonymouslyByDefault) {
+  writeFile(server.root() / "news.bin", bytes);
+  FtpConnection anonymous = library.newFtpConnection({});
+  EXPECT_EQ(anonymous.port, 21);
+  anonymous.host = "127.0.0.1";
+  anonymous.port = server.port();
+
+  FtpTransfer transfer = transferOf("news.bin", "copy.bin");
+  EXPECT_TRUE(anonymous.download(transfer).hasSucceeded);
+  EXPECT_EQ(transfer.localPath, runtime.documents / "copy.bin");
+  EXPECT_THAT(paths, ElementsAre(transfer.localPath));
+  EXPECT_TRUE(readFile(transfer.localPath) == bytes);
+}
+
+TEST_F(FtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
+  writeFile(server.root() / "news.bin", "news");
+  writeFile(server.root() / "news.worn", bytes);
+  library.saveValue("copy", "old");
+  for (const char* remoteFile : {"missing", "news.worn", "/", "", ".."}) {
+    SCOPED_TRACE(remoteFile);
+    expectFailure(connection.download(transferOf(remoteFile, "copy")));
+  }
+  for (const std::string& localFile :
+       {local.string(), std::string("../local.bin"), std::string("copy/below")}) {
+    expectFailure(connection.download(transferOf("news.bin", localFile)));
+  }
+  EXPECT_EQ(library.loadValue("copy"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 1);
+  EXPECT_TRUE(readFile(local) == bytes);
+}
+
+TEST_F(FtpTest, AFailedUploadLeavesTheServerAsItWas) {
+  writeFile(server.root() / "kept", "old");
+  expectFailure(connection.upload(transferOf("kept", scratch.path() / "missing")));
+  expectFailure(connection.upload(transferOf("kept", scratch.path())));
+  expectFailure(connection.upload(transferOf("new\r\nDELE kept", local)));
+
+  const std::function<void(FtpParams&)> mistakes[] = {
+      [](FtpParams& to) { to.password += "!"; },
+      [](FtpParams& to) { to.password += "\r\nDELE kept"; },
+      [](FtpParams& to) { to.user += "\nPASS " + to.password + "\r\nDELE kept"; },
+      [](FtpParams& to) { to.host = "elsewhere@127.0.0.1"; }, [](FtpParams& to) { to.port = 1; }};
+  for (const auto& mistake : mistakes) {
+    FtpConnection mistaken = connection;
+    mistake(mistaken);
+    expectFailure(mistaken.upload(transferOf("kept", local)));
+    EXPECT_FALSE(mistaken.append({"kept", local}).hasSucceeded);
+  }
+  EXPECT_EQ(readFile(server.root() / "kept"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 1);
+}
+
+TEST(Ftp, GivesUpOnAServerThatNeverGreets) {
+  // A web server takes the connection and waits for the client to speak first.
+  const support::WebServer silent([](const auto&, auto&) {});
+  const platform::ScratchDirectory scratch;
+  const FtpResult result =
+      platform::ftpReceive({.host = "127.0.0.1", .port = silent.port(), .patience = 1s}, "news",
+                           scratch.path() / "copy");
+  EXPECT_THAT(result.error, testing::HasSubstr("Timeout"));
+}
+
+}  // namespace
+}  // namespace helper

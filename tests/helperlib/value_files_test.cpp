@@ -1,0 +1,119 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "helperlib/fixture.h"
+#include "platform/storage/files.h"
+
+namespace helper {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using platform::readFile;
+using platform::writeFile;
+
+using ValueFilesTest = LibraryTest;
+
+TEST_F(ValueFilesTest, AMissingValueIsCreatedAsOneAndCanBeRemovedOnce) {
+  EXPECT_FALSE(library.doesFileExist("lives"));
+  EXPECT_EQ(library.loadValue("lives"), "1");
+  EXPECT_EQ(readFile(runtime.documents / "lives"), "1");
+  EXPECT_TRUE(library.doesFileExist("lives"));
+  EXPECT_EQ(consoleOf([&] { EXPECT_TRUE(library.removeFile("lives")); }), "");
+  EXPECT_EQ(consoleOf([&] { EXPECT_FALSE(library.removeFile("lives")); }),
+            "ERROR : File not found\n");
+}
+
+TEST_F(ValueFilesTest, AValueReplacesTheWholeFile) {
+  for (const auto& [number, text] :
+       {std::pair{1.0 / 3, "0.33333333333333"}, {42, "42"}, {0.1 + 0.2, "0.3"}, {1e6, "1000000"}}) {
+    library.saveValue("value", number);
+    EXPECT_EQ(library.loadValue("value"), text);
+  }
+  for (const std::string& text : {std::string("two\r\nlines\0!", 12), std::string()}) {
+    library.saveValue("value", text);
+    EXPECT_EQ(library.loadValue("value"), text);
+  }
+}
+
+TEST_F(ValueFilesTest, ATableComesBackEqualAndAnythingElseAsAbsent) {
+  const json table = {{"name", "Dörna"}, {"stars", {3, 0.5, {{"best", true}}}}};
+  library.saveTable("table", table);
+  EXPECT_EQ(library.readTable("table").value_or(json()), table);
+
+  writeFile(assets.root() / "table", "[1]");
+  EXPECT_EQ(library.readTable("table", assets.root()).value_or(json()), json::array({1}));
+
+  library.saveValue("torn", "{\"name\": ");
+  EXPECT_FALSE(library.readTable("torn"));
+  EXPECT_FALSE(library.readTable("missing"));
+  EXPECT_FALSE(library.doesFileExist("missing"));
+}
+
+TEST_F(ValueFilesTest, NoNameLeadsOutOfTheFolder) {
+  const fs::path outside = scratch.path() / "outside";
+  writeFile(outside, "[7]");
+  library.saveValue("sub/inside", "kept");
+  for (const std::string& name :
+       {outside.string(), std::string("../outside"), std::string("sub/../../outside"),
+        std::string("../new"), std::string("sub/inside\0x", 12), std::string(),
+        std::string("sub/..")}) {
+    library.saveValue(name, "overwritten");
+    library.saveTable(name, json::array());
+    EXPECT_FALSE(library.doesFileExist(name)) << name;
+    EXPECT_EQ(library.loadValue(name), "1") << name;
+    EXPECT_FALSE(library.readTable(name)) << name;
+    EXPECT_FALSE(library.readTable(name, runtime.documents / "sub")) << name;
+    consoleOf([&] { EXPECT_FALSE(library.removeFile(name)) << name; });
+  }
+  EXPECT_EQ(readFile(outside), "[7]");
+  EXPECT_FALSE(fs::exists(scratch.path() / "new"));
+  EXPECT_EQ(library.loadValue("sub/../sub/inside"), "kept");
+}
+
+/// Checks in a process of its own, which is free to give up its rights and its disk space.
+void expectInChild(const std::function<bool()>& check) {
+  EXPECT_EXIT(_exit(check() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ValueFilesTest, AFullDiskLeavesTheOldValue) {
+  library.saveValue("value", "old");
+  expectInChild([&] {
+    const rlimit fourBytes = {4, 4};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fourBytes);
+    library.saveValue("value", "new and longer");
+    library.saveTable("value", {1, 2, 3});
+    return library.loadValue("value") == "old";
+  });
+}
+
+TEST_F(ValueFilesTest, ProtectedFilesAreLeftAlone) {
+  for (const char* name : {"unreadable", "read-only", "locked/value"})
+    library.saveValue(name, "old");
+  for (const auto& [name, mode] : {std::pair{"..", 0777},
+                                   {".", 0777},
+                                   {"unreadable", 0222},
+                                   {"read-only", 0444},
+                                   {"locked/value", 0666},
+                                   {"locked", 0555}}) {
+    fs::permissions(runtime.documents / name, static_cast<fs::perms>(mode));
+  }
+  expectInChild([&] {
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0 && setuid(kNobody) != 0) return false;
+    library.saveValue("read-only", "new");
+    return library.loadValue("unreadable") == "1" && !library.doesFileExist("unreadable") &&
+           library.doesFileExist("locked/value") && !library.removeFile("locked/value");
+  });
+  for (const char* name : {"unreadable", "read-only", "locked", "locked/value"}) {
+    fs::permissions(runtime.documents / name, fs::perms::owner_all);
+  }
+  EXPECT_EQ(library.loadValue("unreadable"), "old");
+  EXPECT_EQ(library.loadValue("read-only"), "old");
+}
+
+}  // namespace
+}  // namespace helper
