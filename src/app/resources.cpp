@@ -1,5 +1,6 @@
 #include "app/resources.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::vector<platform::FontFace> fontTable(const std::filesystem::path& folder) {
 }  // namespace
 
 Resources::Resources(const std::filesystem::path& folder)
-    : assets(folder), fonts(fontTable(folder / "fonts")) {}
+    : assets(folder), fonts(fontTable(folder / "fonts")) {
+  if (!std::filesystem::is_directory(folder / "fonts")) {
+    throw std::runtime_error("The game's assets are not in " + folder.string());
+  }
+}
 
 }  // namespace pelko

@@ -35,7 +35,9 @@ std::optional<int> Audio::occupy(Playing playing, std::optional<int> channel, co
   if (!time || !channel || !isFree(*channel)) return std::nullopt;
 
   playing.channel = *channel;
-  const Duration endTime = playing.playback.loops ? Duration::max() : clock_.now() + *time;
+  const Playback& playback = playing.playback;
+  const Duration endTime =
+      playback.loops ? Duration::max() : clock_.now() + *time - playback.startAt;
   busy_.push_back({playing, endTime, sound.loaded_});
   started.emit(playing);
   return channel;

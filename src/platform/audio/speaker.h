@@ -15,6 +15,9 @@ struct Playback {
   float volume = 1;
   bool loops = false;
   Duration fadeIn{};
+
+  /// How far into the sound it starts. A loop goes back to the very beginning.
+  Duration startAt{};
 };
 
 /// A short sound, decoded. Only the speaker that made it knows what is inside.

@@ -31,7 +31,7 @@ void Touches::deliver(TouchPhase phase, Vec2 position) {
     return;
   }
   const TouchEvent event = {phase, position, *start_};
-  if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) start_.reset();
+  if (event.isLifted()) start_.reset();
   if (!offerToNodes(event)) unhandled.emit(event);
 }
 

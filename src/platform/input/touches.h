@@ -15,6 +15,9 @@ struct TouchEvent {
   TouchPhase phase = TouchPhase::began;
   Vec2 position;
   Vec2 start;
+
+  /// Whether this is the last event of its touch.
+  bool isLifted() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 };
 
 /// Returns whether it has handled the event, which then goes no further.

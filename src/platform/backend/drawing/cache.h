@@ -14,7 +14,7 @@ class Cache {
  public:
   /// `make` returns a `unique_ptr` to the value. The reference holds until the frame ends.
   template <typename Maker>
-  const Value& get(const Key& key, Maker make) {
+  Value& get(const Key& key, Maker make) {
     Entry& entry = entries_[key];
     if (!entry.value) {
       entry.value = make();

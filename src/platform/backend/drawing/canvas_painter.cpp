@@ -51,6 +51,7 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   canvas_.clear();
   root.paint(*this, {});
   pictures_.endFrame();
+  films_.endFrame(0);
   textures_.endFrame(kSpareScreens * sizeof(Pixel) * size.width * size.height);
 }
 
@@ -110,7 +111,15 @@ void CanvasPainter::draw(const Line& line, const Placement& placement) {
       {placement.transform * Transform::of(line.end * 0.5F, angle, {1, 1}), placement.alpha});
 }
 
-void CanvasPainter::draw(const Film& /*film*/, const Placement& /*placement*/) {}
+void CanvasPainter::draw(const Film& film, const Placement& placement) {
+  if (!assets_.playingTime(film.file)) return;
+  FilmDecoder& decoder = films_.get(
+      film.file, [&] { return std::make_unique<FilmDecoder>(assets_.root() / film.file); });
+  drawLook(FilmLook{film.file, film.time}, film.localBounds(), placement, [&](const Fit& fit) {
+    Bitmap picture = decoder.pictureAt(film.time, fit.size);
+    return fit.flipsX || fit.flipsY ? stretch(picture, wholeOf(picture), fit) : std::move(picture);
+  });
+}
 
 void CanvasPainter::drawShape(const Shape& shape, float cornerRadius, const Placement& placement) {
   const Figure figure = {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <variant>
 
+#include "platform/backend/decoding/film_decoder.h"
 #include "platform/backend/drawing/cache.h"
 #include "platform/backend/drawing/canvas.h"
 #include "platform/backend/drawing/figure.h"
@@ -36,10 +37,11 @@ class CanvasPainter : private Painter {
   void forgetTextures() { textures_.clear(); }
 
  private:
-  /// A file and the part of it; a text with its font and colour.
+  /// A file and the part of it; a text with its font and colour; a film and the moment.
   using PictureLook = std::tuple<std::string, std::optional<std::array<float, 4>>>;
   using TextLook = std::tuple<std::string, std::string, Pixel>;
-  using Look = std::variant<PictureLook, TextLook, Figure>;
+  using FilmLook = std::tuple<std::string, Duration>;
+  using Look = std::variant<PictureLook, TextLook, FilmLook, Figure>;
 
   /// With the bitmap's size and its two flips.
   using Key = std::tuple<PixelSize, bool, bool, Look>;
@@ -62,6 +64,7 @@ class CanvasPainter : private Painter {
   const Fonts& fonts_;
   PictureFiles pictures_;
   PixelGrid grid_;
+  Cache<std::string, FilmDecoder> films_;
   Cache<Key, Texture> textures_;
 };
 

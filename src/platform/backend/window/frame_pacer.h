@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/time/clock.h"
+
+namespace platform {
+
+/// Tells from the wall clock how many frames of the game are due.
+class FramePacer {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  /// After a stall the game catches up by this many frames; the rest of the time is lost to it.
+  static constexpr int kMostFramesAtOnce = 4;
+
+  explicit FramePacer(TimePoint start) : start_(start) {}
+
+  TimePoint nextFrameTime() const {
+    return start_ + std::chrono::ceil<TimePoint::duration>(counted_ + Frames(1));
+  }
+
+  /// Each frame is counted once.
+  int takeDueFrames(TimePoint now) {
+    const Frames due = std::chrono::floor<Frames>(now - start_) - counted_;
+    counted_ += due;
+    return std::min<Frames::rep>(due.count(), kMostFramesAtOnce);
+  }
+
+ private:
+  TimePoint start_;
+  Frames counted_{};
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/backend/window/window.h"
+
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "platform/backend/drawing/canvas_painter.h"
+#include "platform/backend/owned.h"
+#include "platform/backend/window/frame_pacer.h"
+#include "platform/backend/window/screen.h"
+#include "platform/backend/window/window_events.h"
+
+namespace platform {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
+
+constexpr PixelSize kSmallestSize = {240, 160};
+
+/// The connection to the desktop.
+struct Display {
+  Display() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With nothing better, SDL settles for a driver that shows nothing.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (isUnseen(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))) {
+      SDL_Quit();
+      throw std::runtime_error("There is no display to open a window on. Start from a desktop.");
+    }
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() { SDL_Quit(); }
+
+  static bool isUnseen(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  }
+};
+
+/// The window stays hidden while its screen is chosen, which may take making it anew.
+SdlWindow openHidden(const AssetFolder& assets, const WindowOptions& options) {
+  SdlWindow window(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+      options.size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window.get(), kSmallestSize.width, kSmallestSize.height);
+  if (const auto file = assets.find(options.icon)) {
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(file->c_str()));
+    SDL_SetWindowIcon(window.get(), icon.get());
+  }
+  return window;
+}
+
+std::unique_ptr<Screen> makeScreen(SDL_Window& window) {
+  auto screen = makeGpuScreen(window);
+  return screen ? std::move(screen) : makeSoftwareScreen(window);
+}
+
+}  // namespace
+
+struct Window::Parts {
+  Parts(const AssetFolder& assets, const Fonts& fonts, const WindowOptions& options)
+      : window(openHidden(assets, options)),
+        screen(makeScreen(*window)),
+        painter(screen->canvas(), assets, fonts, options.imageSuffixes) {}
+
+  void pollEvents(WindowEvents& events) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_RENDER_DEVICE_RESET) painter.forgetTextures();
+      PixelSize size;
+      SDL_GetWindowSize(window.get(), &size.width, &size.height);
+      events.handle(event, Size(size.width, size.height));
+    }
+  }
+
+  void draw(Runtime& runtime) {
+    screen->fitWindow();
+    painter.drawFrame(*runtime.stage, runtime.stageBounds());
+    screen->present();
+    runtime.textureMemoryUsed = painter.textureMemoryUsed();
+  }
+
+  Display display;
+  SdlWindow window;
+  std::unique_ptr<Screen> screen;
+  CanvasPainter painter;
+};
+
+Window::Window(const AssetFolder& assets, const Fonts& fonts, const WindowOptions& options)
+    : parts_(std::make_unique<Parts>(assets, fonts, options)) {}
+
+Window::~Window() = default;
+
+void Window::run(Runtime& runtime, const SoundCard& soundCard) {
+  SDL_ShowWindow(parts_->window.get());
+  WindowEvents events(runtime);
+  FramePacer pacer(WallClock::now() - std::chrono::ceil<WallClock::duration>(Frames(1)));
+
+  while (!runtime.hasQuit()) {
+    std::this_thread::sleep_until(pacer.nextFrameTime());
+    parts_->pollEvents(events);
+    int frames = pacer.takeDueFrames(WallClock::now());
+    if (events.isClosed()) {
+      // One more frame tells the scenes.
+      runtime.step();
+      return;
+    }
+    soundCard.setPaused(events.isMinimised());
+    if (events.isMinimised()) continue;
+
+    for (; frames > 0 && !runtime.hasQuit(); --frames) runtime.step();
+    parts_->draw(runtime);
+  }
+}
+
+}  // namespace platform
