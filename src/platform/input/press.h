@@ -17,13 +17,12 @@ inline std::optional<Press> followPress(Touches& touches, const Ref<Node>& node,
   if (event.phase == TouchPhase::began) touches.setFocus(node);
   if (touches.focus() != node) return std::nullopt;
 
-  const bool isLifted = event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled;
-  if (isLifted) touches.releaseFocus();
+  if (event.isLifted()) touches.releaseFocus();
   if (event.phase == TouchPhase::cancelled || !node->isShown() ||
       !node->stageBounds().contains(event.position)) {
     return Press::away;
   }
-  return isLifted ? Press::released : Press::held;
+  return event.isLifted() ? Press::released : Press::held;
 }
 
 }  // namespace platform

@@ -78,8 +78,8 @@ void VideoControls::addPlayButton() {
   }
   for (const float x : {-3.5F, 3.5F}) pauseIcon_->add<Line>(Vec2{x, -5}, Vec2{x, 5}, kWhite, 4.0F);
 
-  onDrag(0, kPlayWidth, [this](const TouchEvent& touch, bool isOver) {
-    if (touch.phase != TouchPhase::ended || !isOver) return;
+  onDrag(0, kPlayWidth, [this](const TouchEvent&, Press press) {
+    if (press != Press::released) return;
     player_.isPlaying() ? player_.pause() : player_.play();
   });
 }
@@ -90,7 +90,7 @@ void VideoControls::addSlider(float right) {
   played_ = bar_->add<Line>(start, start, kAccent, kTrackWidth);
   knob_ = bar_->add<Circle>(start, 6.0F, kWhite);
 
-  onDrag(kPlayWidth, right, [this](const TouchEvent& touch, bool /*isOver*/) {
+  onDrag(kPlayWidth, right, [this](const TouchEvent& touch, Press) {
     if (touch.phase == TouchPhase::began) {
       playsAfterSeek_ = player_.isPlaying();
       player_.pause();
@@ -106,24 +106,20 @@ void VideoControls::addDoneButton(float right) {
   pill->cornerRadius = 11;
   bar_->add<Text>(scope_.runtime().fonts, "Done", lettering(11, {24, 18, 32}), pill->position());
 
-  onDrag(right - kDoneWidth, right, [this, pill](const TouchEvent& touch, bool isOver) {
-    pill->fill = isOver && !touch.isLifted() ? kWhite : kAccent;
-    if (touch.phase == TouchPhase::ended && isOver) player_.end();
+  onDrag(right - kDoneWidth, right, [this, pill](const TouchEvent&, Press press) {
+    pill->fill = press == Press::held ? kWhite : kAccent;
+    if (press == Press::released) player_.end();
   });
 }
 
 void VideoControls::onDrag(float left, float right,
-                           std::function<void(const TouchEvent&, bool isOver)> listener) {
+                           std::function<void(const TouchEvent&, Press)> listener) {
   const Ref<Node> area = bar_->add<Rectangle>(Rect{left, -kHalfHeight, right, kHalfHeight}, kClear);
   scope_.onTouch(area, [this, area, listener = std::move(listener)](const TouchEvent& touch) {
-    Touches& touches = scope_.runtime().touches;
-    if (touch.phase == TouchPhase::began) touches.setFocus(area);
-    if (touches.focus() != area) return false;
-    if (touch.isLifted()) {
-      touches.releaseFocus();
-    }
+    const auto press = followPress(scope_.runtime().touches, area, touch);
+    if (!press) return false;
     wake();
-    listener(touch, area->stageBounds().contains(touch.position));
+    listener(touch, *press);
     return true;
   });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/shapes.h"
 #include "platform/display/text.h"
+#include "platform/input/press.h"
 #include "platform/scope.h"
 
 namespace platform {
@@ -20,8 +23,7 @@ class VideoControls {
   void addDoneButton(float right);
 
   /// Makes an unseen area of the bar that follows a touch from its beginning to its end.
-  void onDrag(float left, float right,
-              std::function<void(const TouchEvent&, bool isOver)> listener);
+  void onDrag(float left, float right, std::function<void(const TouchEvent&, Press)> listener);
 
   void wake();
   void update();
