@@ -24,6 +24,9 @@ inline constexpr std::array<platform::ImageSuffix, 2> kImageSuffixes = {{{"@2x",
 inline constexpr std::string_view kGameFont = "BradBunR";
 inline constexpr std::string_view kFallbackFont = "Tahoma";
 
+/// Every button that makes a sound makes this one.
+inline constexpr std::string_view kTapSound = "tapsound.wav";
+
 inline constexpr int kLevelCount = 30;
 inline constexpr int kStarsPerLevel = 3;
 

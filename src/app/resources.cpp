@@ -21,10 +21,15 @@ std::vector<platform::FontFace> fontTable(const std::filesystem::path& folder) {
 }  // namespace
 
 Resources::Resources(const std::filesystem::path& folder)
-    : assets(folder), fonts(fontTable(folder / "fonts")) {
-  if (!std::filesystem::is_directory(folder / "fonts")) {
-    throw std::runtime_error("The game's assets are not in " + folder.string());
-  }
+    : assets(folder),
+      fonts(fontTable(folder / "fonts")),
+      formas(ShapeSet::load(folder / "formas.json")),
+      formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {
+  if (!std::filesystem::is_directory(folder / "fonts"))
+    , formas(ShapeSet::load(folder / "formas.json")),
+        formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {
+      throw std::runtime_error("The game's assets are not in " + folder.string());
+    }
 }
 
 }  // namespace pelko

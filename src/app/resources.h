@@ -4,6 +4,7 @@
 
 #include "platform/display/fonts.h"
 #include "platform/media/asset_folder.h"
+#include "shapes/shape_set.h"
 
 namespace pelko {
 
@@ -15,6 +16,8 @@ struct Resources {
 
   platform::AssetFolder assets;
   platform::Fonts fonts;
+  ShapeSet formas;
+  ShapeSet formas_guiss;
 };
 
 }  // namespace pelko

@@ -14,6 +14,7 @@ struct ButtonListener {
   Ref<Button> button;
   std::string image;
   std::string overImage;
+  bool actsOnce;
   Callback onPress;
   Callback onRelease;
 
@@ -24,6 +25,7 @@ struct ButtonListener {
 
     button->file = press == Press::held ? overImage : image;
     if (press == Press::held && event.phase == TouchPhase::began && onPress) onPress();
+    if (press == Press::released && actsOnce) button->isActive = false;
     if (press == Press::released && onRelease) onRelease();
     return true;
   }
@@ -36,8 +38,8 @@ Ref<Button> addButton(Scope& scope, const Ref<Group>& group, ButtonOptions optio
   button->id = options.id;
   const std::string_view overImage = options.overImage.empty() ? options.image : options.overImage;
   scope.onTouch(button, ButtonListener{scope.runtime().touches, button, std::string(options.image),
-                                       std::string(overImage), std::move(options.onPress),
-                                       std::move(options.onRelease)});
+                                       std::string(overImage), options.actsOnce,
+                                       std::move(options.onPress), std::move(options.onRelease)});
   return button;
 }
 

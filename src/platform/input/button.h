@@ -20,6 +20,9 @@ struct ButtonOptions {
   Size size;
   Vec2 at;
 
+  /// Clears `isActive` at the first release.
+  bool actsOnce = false;
+
   Callback onPress;
 
   /// Comes only when the touch that pressed the button ends inside it.

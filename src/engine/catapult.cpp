@@ -1,0 +1,104 @@
+#include "engine/catapult.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pelko {
+namespace {
+
+constexpr std::string_view kLaunchSound = "boing03.wav";
+constexpr float kPostScale = 0.75F;
+constexpr float kNewtonsPerPoint = 4;
+
+/// Where the band holds the hero, measured from its centre, when it is pulled to the left.
+struct Grip {
+  Vec2 band;
+  Vec2 pouchFrom;
+  Vec2 pouchTo;
+};
+
+constexpr Grip kLevelGrip = {{-13, 0}, {-13, -4}, {-15, 4}};
+constexpr Grip kLowGrip = {{-8, 8}, {-13, 10}, {-5, 12}};
+
+void addStrap(const Ref<Group>& group, Vec2 from, Vec2 to) {
+  group->add<platform::Line>(from, to, Color{64, 49, 38}, 5.0F);
+}
+
+}  // namespace
+
+Catapult::Catapult(Workshop& shop, Hero& hero)
+    : shop_(shop),
+      definition_(shop.definition.catapult),
+      hero_(hero),
+      pullOrigin_(lifted({147, 200})),
+      shotOrb_(shop.layers.orbGroup->add<Image>("orb.png", Size{96, 96})) {
+  shotOrb_->isVisible = false;
+
+  const Ref<Group>& group = shop.layers.catapultGroup;
+  group->add<Image>("catback.png", Size{20, 100}, lifted({152, 230}))->setScale(kPostScale);
+  backBand_ = group->add<Group>();
+  hero.node()->toFront();
+  frontBand_ = group->add<Group>();
+  group->add<Image>("catfront.png", Size{160, 150}, lifted({135, 250}))->setScale(kPostScale);
+
+  shop.audio.load(kLaunchSound);
+}
+
+bool Catapult::isInAimZone(Vec2 stagePoint) const {
+  const Rect& zone = definition_.aimZone;
+  return stagePoint.x > zone.left && stagePoint.x < zone.right && stagePoint.y > zone.top &&
+         stagePoint.y < zone.bottom;
+}
+
+void Catapult::startAim() {
+  isAiming_ = true;
+  hero_.node()->y = restPosition().y;
+  shotOrb_->moveTo(hero_.position());
+  shotOrb_->alpha = 0.75F;
+  shotOrb_->isVisible = true;
+}
+
+void Catapult::pullTo(Vec2 finger) {
+  updateCatapult(finger.x - pullOrigin_.x, finger.y - pullOrigin_.y);
+}
+
+void Catapult::updateCatapult(float dx, float dy) {
+  const Rect& range = definition_.pullRange;
+  hero_.node()->moveTo({std::clamp(pullOrigin_.x + dx / 2, range.left, range.right),
+                        std::clamp(pullOrigin_.y + dy / 2, range.top, range.bottom)});
+  drawBand();
+}
+
+void Catapult::drawBand() {
+  const Vec2 centre = hero_.position();
+  const Grip& grip = centre.y > lifted({0, 235}).y ? kLowGrip : kLevelGrip;
+  const float side = centre.x < restPosition().x ? 1 : -1;
+  const auto onHero = [&](Vec2 offset) { return centre + Vec2{offset.x * side, offset.y}; };
+
+  removeBand();
+  addStrap(backBand_, lifted({150, 205}), onHero(grip.band));
+  addStrap(frontBand_, lifted({125, 215}), onHero(grip.band));
+  addStrap(frontBand_, onHero(grip.pouchFrom), onHero(grip.pouchTo));
+}
+
+void Catapult::removeBand() const {
+  backBand_->clear();
+  frontBand_->clear();
+}
+
+void Catapult::showPull(Vec2 finger) const {
+  if (!isAiming_) return;
+  const Vec2 pull = finger - hero_.position();
+  shotOrb_->setScale(-0.02F * std::ceil(length(pull)));
+  hero_.node()->rotation = std::ceil(platform::toDegrees(std::atan2(pull.y, pull.x))) + 270;
+}
+
+void Catapult::launchHero(Vec2 finger) {
+  isAiming_ = false;
+  removeBand();
+  shotOrb_->isVisible = false;
+  hero_.launch((hero_.position() - finger) * kNewtonsPerPoint);
+  shop_.audio.play(kLaunchSound);
+}
+
+}  // namespace pelko

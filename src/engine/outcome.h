@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pelko {
+
+enum class Outcome { won, lost };
+
+}  // namespace pelko

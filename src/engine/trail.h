@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/hero.h"
+#include "engine/workshop.h"
+
+namespace pelko {
+
+/// The dots that mark the latest shot. They stay until the next launch, as a help in aiming.
+class Trail {
+ public:
+  Trail(Workshop& shop, const Hero& hero) : shop_(shop), hero_(hero) {}
+
+  /// Wipes the old dots and begins to drop new ones.
+  void startTrail();
+  void stop() { trailTimer_.cancel(); }
+
+ private:
+  void dropTrailDot();
+
+  Workshop& shop_;
+  const Hero& hero_;
+  Handle trailTimer_;
+  bool isNextDotLarge_ = true;
+};
+
+}  // namespace pelko

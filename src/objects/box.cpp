@@ -1,0 +1,25 @@
+#include "objects/box.h"
+
+#include <array>
+
+namespace pelko {
+namespace {
+
+constexpr std::string_view kImpactSound = "impact.wav";
+
+void knocks(LevelContext& level, const Placed& box) {
+  Workshop& shop = level.shop;
+  shop.audio.load(kImpactSound);
+  shop.scope.onCollision(box.body, [&shop](const Collision&) {
+    shop.scope.after(kAfterContact, [&shop] { shop.audio.play(kImpactSound); });
+  });
+}
+
+}  // namespace
+
+Prop caja(int look, Vec2 at) {
+  constexpr std::array kPictures = {"caja1", "caja2", "caja3", "caja4"};
+  return Prop(kPictures.at(look - 1), {30, 30}, at).named("caja").with(knocks);
+}
+
+}  // namespace pelko

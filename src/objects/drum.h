@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "objects/prop.h"
+
+namespace pelko {
+
+struct DrumBeat {
+  /// Whose touch sounds the drum.
+  std::string_view drummer = kHeroName;
+
+  /// Sounds just before the next step instead of at the contact.
+  bool isDeferred = false;
+};
+
+/// A drum, in either of its two looks. It gives no push of its own: how hard it throws is the
+/// bounce of its outline.
+Prop tambor(Vec2 at, DrumBeat beat = {});
+Prop tambor1(Vec2 at);
+
+}  // namespace pelko

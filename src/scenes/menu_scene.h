@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/game_scene.h"
+
+namespace pelko {
+
+/// What the screens with buttons have in common.
+class MenuScene : public GameScene {
+ protected:
+  MenuScene(Game& game, std::string_view background);
+
+  platform::Audio& audio() const { return runtime().audio; }
+
+  /// Starts the menu tune if music is on.
+  void startMenuMusic() const;
+
+  /// Silent while `effectsSetting` is off.
+  void playTap() const;
+
+  /// Adds the button that leads back to the main menu. It shows after a moment.
+  void addBackButton(Size size, Callback onRelease);
+
+  void showAfter(Duration delay, const Ref<Button>& button);
+
+  /// As stored when the scene was built.
+  bool effectsSetting;
+
+ private:
+  Sound tapSound_;
+};
+
+inline constexpr std::string_view kMenuTune = "pelko.mp3";
+
+}  // namespace pelko

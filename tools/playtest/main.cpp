@@ -1,0 +1,149 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+#include "playtest/inspect.h"
+#include "playtest/solver.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const pelko::Resources& resources() {
+  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
+  return kResources;
+}
+
+/// Goes on past a malformed file, and fails at the end.
+template <typename Action>
+void addCommandOnFiles(CLI::App& app, const char* name, const char* description, Action action) {
+  CLI::App* command = app.add_subcommand(name, description);
+  const CLI::Option* files =
+      command->add_option("FILE")->required()->expected(1, -1)->allow_extra_args();
+  command->callback([=] {
+    bool hasFailed = false;
+    for (const std::string& file : files->results()) {
+      try {
+        fmt::print("{}\n", action(readRecording(file)));
+      } catch (const std::runtime_error& error) {
+        platform::log("{}", error.what());
+        hasFailed = true;
+      }
+    }
+    if (hasFailed) throw CLI::RuntimeError(1);
+  });
+}
+
+std::string judge(const Recording& recording) {
+  Trials trials(resources());
+  const Trial trial = trials.run({recording}).front();
+  return nlohmann::ordered_json{{"level", recording.level},
+                                {"won", trial.report.isWon()},
+                                {"neighbours", trials.winningNeighbours(recording)},
+                                {"route", trial.route}}
+      .dump();
+}
+
+struct SolveOptions {
+  int level = 0;
+  int effort = 3000;
+  std::string only;
+  std::string via;
+  fs::path folder = fs::path(PELKO_SOURCE_DIR) / "tests" / "recordings";
+};
+
+void solve(const SolveOptions& options) {
+  Solver solver(resources(), options.level, options.effort);
+  nlohmann::ordered_json summary = {{"level", options.level}};
+  const auto isWanted = [&](const char* part) {
+    return options.only.empty() || options.only == part;
+  };
+  bool hasFailed = false;
+  const auto keep = [&](const char* kind, const std::optional<Solution>& solution) {
+    const fs::path file = options.folder / fmt::format("level{:02}-{}.txt", options.level, kind);
+    summary[kind] = nullptr;
+    if (solution && platform::writeFile(file, toText(solution->recording))) {
+      summary[kind] = {{"shots", solution->recording.shots.size()},
+                       {"neighbours", solution->winningNeighbours}};
+    } else {
+      hasFailed = true;
+    }
+  };
+
+  if (isWanted("survey")) {
+    const Survey survey = solver.survey();
+    summary["firstShots"] = {
+        {"tried", survey.shots}, {"won", survey.wins}, {"routes", survey.routes}};
+  }
+  if (isWanted("win")) keep("win", solver.findWin(options.via));
+  if (isWanted("stars")) keep("stars", solver.findThreeStars());
+  fmt::print("{}\n", summary.dump());
+  if (hasFailed) throw CLI::RuntimeError(1);
+}
+
+int run(int argc, char** argv) {
+  CLI::App app("Plays and inspects the game without a window.");
+  app.require_subcommand(1);
+
+  addCommandOnFiles(
+      app, "replay", "Plays recordings and prints how each ended",
+      [](const Recording& recording) { return replay(resources(), recording).toJson(); });
+  addCommandOnFiles(app, "judge", "Prints the route of recordings, and how many neighbours win",
+                    judge);
+
+  SolveOptions solving;
+  CLI::App* command = app.add_subcommand("solve", "Searches for a steady win and for three stars");
+  command->add_option("N", solving.level)->required()->check(CLI::Range(1, pelko::kLevelCount));
+  command->add_option("--effort", solving.effort, "Random shots that each search starts from")
+      ->check(CLI::Range(100, 10'000'000));
+  command->add_option("--only", solving.only)->check(CLI::IsMember({"survey", "win", "stars"}));
+  command->add_option("--via", solving.via, "What the route of the win must hold");
+  command->add_option("--out", solving.folder, "The folder for the recordings");
+  command->callback([&] { solve(solving); });
+
+  LookOptions looking;
+  std::string recordingFile;
+  fs::path picture;
+  command = app.add_subcommand("look", "Draws a scene, or a level's whole world");
+  command->add_option("SCENE", looking.scene)->required();
+  command->add_option("--out", picture, "The PNG file to write")->required();
+  command->add_option("--frame", looking.frame)->check(CLI::NonNegativeNumber);
+  command->add_option("--replay", recordingFile, "A recording to play, with its paths drawn in");
+  command->add_flag("--outlines", looking.showsOutlines, "Draw the collision outlines");
+  command->add_flag("--stage", looking.showsStage, "Show a level as the player sees it");
+  command->add_option("--width", looking.width)->check(CLI::Range(16, 8192));
+  command->add_option("--height", looking.height)->check(CLI::Range(16, 8192));
+  command->callback([&] {
+    if (!recordingFile.empty()) looking.recording = readRecording(recordingFile);
+    if (!look(resources(), looking).savePng(picture)) throw CLI::RuntimeError(1);
+  });
+
+  std::string scene;
+  command = app.add_subcommand("dump", "Prints a scene's pictures as built");
+  command->add_option("SCENE", scene)->required();
+  command->callback([&] { fmt::print("{}\n", dump(resources(), scene)); });
+
+  CLI11_PARSE(app, argc, argv);
+  return 0;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+  try {
+    return playtest::run(argc, argv);
+  } catch (const std::exception& error) {
+    platform::log("{}", error.what());
+    return 1;
+  }
+}
