@@ -18,18 +18,19 @@ std::vector<platform::FontFace> fontTable(const std::filesystem::path& folder) {
   };
 }
 
+const std::filesystem::path& checked(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder / "fonts")) {
+    throw std::runtime_error("The game's assets are not in " + folder.string());
+  }
+  return folder;
+}
+
 }  // namespace
 
 Resources::Resources(const std::filesystem::path& folder)
-    : assets(folder),
+    : assets(checked(folder)),
       fonts(fontTable(folder / "fonts")),
       formas(ShapeSet::load(folder / "formas.json")),
-      formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {
-  if (!std::filesystem::is_directory(folder / "fonts"))
-    , formas(ShapeSet::load(folder / "formas.json")),
-        formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {
-      throw std::runtime_error("The game's assets are not in " + folder.string());
-    }
-}
+      formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {}
 
 }  // namespace pelko
