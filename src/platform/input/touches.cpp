@@ -27,12 +27,19 @@ Handle Touches::listen(const Ref<Node>& node, TouchListener listener) {
 void Touches::deliver(TouchPhase phase, Vec2 position) {
   if (phase == TouchPhase::began && !start_) {
     start_ = position;
+    releaseUnheardFocus();
   } else if (phase == TouchPhase::began || !start_) {
     return;
   }
   const TouchEvent event = {phase, position, *start_};
   if (event.isLifted()) start_.reset();
   if (!offerToNodes(event)) unhandled.emit(event);
+}
+
+void Touches::releaseUnheardFocus() {
+  bool isHeard = false;
+  targets_.forEach([&](const Target& target) { isHeard = isHeard || target.node == focus_; });
+  if (!isHeard) releaseFocus();
 }
 
 bool Touches::offerToNodes(const TouchEvent& event) {

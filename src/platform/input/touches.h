@@ -31,7 +31,8 @@ class Touches {
 
   Handle listen(const Ref<Node>& node, TouchListener listener);
 
-  /// Sends every event to this node, wherever the finger is, until released or removed.
+  /// Sends every event to this node, wherever the finger is, until released or removed. A new
+  /// touch takes the focus from a node that has no listener left to release it.
   void setFocus(const Ref<Node>& node) { focus_ = node; }
   void releaseFocus() { focus_ = {}; }
   const Ref<Node>& focus() const { return focus_; }
@@ -45,6 +46,7 @@ class Touches {
     TouchListener listener;
   };
 
+  void releaseUnheardFocus();
   bool offerToNodes(const TouchEvent& event);
 
   TaskList<Target> targets_;

@@ -185,7 +185,7 @@ Body PhysicsWorld::addBody(const Ref<Node>& node, BodyType type, std::vector<Fix
 Joint PhysicsWorld::addPivotJoint(const Body& first, const Body& second, Vec2 point) {
   const auto a = first.lock();
   const auto b = second.lock();
-  if (!a || !b) return {};
+  if (!a || !b || a == b) return {};
   a->followNode();
   b->followNode();
 

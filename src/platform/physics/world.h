@@ -19,7 +19,7 @@ inline constexpr float kPointsPerMetre = 30;
 /// and its bodies never sleep.
 ///
 /// Contacts are delivered after the step that found them, so their listeners may change any body
-/// or joint.
+/// or joint. They must not destroy the world itself; a change of scene never does.
 class PhysicsWorld {
  public:
   /// Gravity is in metres per second squared.
