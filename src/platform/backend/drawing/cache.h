@@ -7,12 +7,12 @@
 
 namespace platform {
 
-/// Keeps what the frame uses, and as much of what earlier frames used as a budget allows. A value
-/// tells its size through `bytes()`.
+/// Keeps what this round of work uses, and as much of what earlier ones used as a budget allows. A
+/// value tells its size through `bytes()`.
 template <typename Key, typename Value>
 class Cache {
  public:
-  /// `make` returns a `unique_ptr` to the value. The reference holds until the frame ends.
+  /// `make` returns a `unique_ptr` to the value. The reference holds until the round ends.
   template <typename Maker>
   Value& get(const Key& key, Maker make) {
     Entry& entry = entries_[key];
@@ -20,12 +20,12 @@ class Cache {
       entry.value = make();
       bytes_ += entry.value->bytes();
     }
-    entry.lastFrame = frame_;
+    entry.lastRound = round_;
     return *entry.value;
   }
 
   /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`.
-  void endFrame(std::size_t spareBytes) {
+  void endRound(std::size_t spareBytes) {
     std::map<std::uint64_t, std::size_t> bytesByAge;
     for (const auto& [key, entry] : entries_) {
       if (ageOf(entry) > 0) bytesByAge[ageOf(entry)] += entry.value->bytes();
@@ -38,7 +38,7 @@ class Cache {
         break;
       }
     }
-    ++frame_;
+    ++round_;
   }
 
   void clear() { dropFromAge(0); }
@@ -47,10 +47,10 @@ class Cache {
  private:
   struct Entry {
     std::unique_ptr<Value> value;
-    std::uint64_t lastFrame = 0;
+    std::uint64_t lastRound = 0;
   };
 
-  std::uint64_t ageOf(const Entry& entry) const { return frame_ - entry.lastFrame; }
+  std::uint64_t ageOf(const Entry& entry) const { return round_ - entry.lastRound; }
 
   void dropFromAge(std::uint64_t age) {
     std::erase_if(entries_, [&](const auto& item) {
@@ -61,7 +61,7 @@ class Cache {
   }
 
   std::map<Key, Entry> entries_;
-  std::uint64_t frame_ = 0;
+  std::uint64_t round_ = 0;
   std::size_t bytes_ = 0;
 };
 

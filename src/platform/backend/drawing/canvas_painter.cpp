@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
-constexpr std::size_t kSpareScreens = 6;
+constexpr std::size_t kSpareScreens = 4;
 
 Rect wholeOf(const Bitmap& bitmap) {
   return Rect(0, 0, bitmap.width(), bitmap.height());
@@ -50,9 +50,8 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
 
   canvas_.clear();
   root.paint(*this, {});
-  pictures_.endFrame();
-  films_.endFrame(0);
-  textures_.endFrame(kSpareScreens * sizeof(Pixel) * size.width * size.height);
+  films_.endRound(0);
+  textures_.endRound(kSpareScreens * sizeof(Pixel) * size.width * size.height);
 }
 
 template <typename Maker>

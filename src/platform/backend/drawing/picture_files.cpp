@@ -1,6 +1,6 @@
 #include "platform/backend/drawing/picture_files.h"
 
-#include <algorithm>
+#include <span>
 
 #include <SDL_image.h>
 
@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // Only a picture that changes its size, or a sheet of several, is read more than once.
-constexpr std::size_t kSpareBytes = 6 << 20;
+constexpr std::size_t kSpareBytes = 2 << 20;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
@@ -20,11 +20,8 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 const Bitmap& PictureFiles::read(const std::string& name, float screenScale) {
   const auto file = choose(name, screenScale);
   if (!file) return nothing_;
+  decoded_.endRound(kSpareBytes);
   return decoded_.get(*file, [&] { return std::make_unique<Bitmap>(decode(*file)); });
-}
-
-void PictureFiles::endFrame() {
-  decoded_.endFrame(kSpareBytes);
 }
 
 std::optional<std::filesystem::path> PictureFiles::choose(const std::string& name,
@@ -41,7 +38,9 @@ std::optional<std::filesystem::path> PictureFiles::choose(const std::string& nam
 
 Bitmap PictureFiles::decode(const std::filesystem::path& file) {
   Surface surface(IMG_Load(file.c_str()));
-  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   if (!surface) {
     if (damaged_.insert(file).second) {
       log("Cannot read the picture {}: {}", file.string(), SDL_GetError());
@@ -50,10 +49,10 @@ Bitmap PictureFiles::decode(const std::filesystem::path& file) {
   }
 
   Bitmap bitmap({surface->w, surface->h});
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.pitch());
   for (int y = 0; y < bitmap.height(); ++y) {
-    const Pixel* row =
-        static_cast<const Pixel*>(surface->pixels) + y * surface->pitch / sizeof(Pixel);
-    std::transform(row, row + bitmap.width(), bitmap.row(y), premultiplied);
+    for (Pixel& pixel : std::span(bitmap.row(y), bitmap.width())) pixel = premultiplied(pixel);
   }
   return bitmap;
 }

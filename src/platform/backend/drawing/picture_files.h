@@ -18,11 +18,9 @@ class PictureFiles {
   PictureFiles(const AssetFolder& assets, ImageSuffixes suffixes)
       : assets_(assets), suffixes_(suffixes) {}
 
-  /// Empty if the picture is missing or damaged, which is logged once. It holds until the frame
-  /// ends.
+  /// Empty if the picture is missing or damaged, which is logged once. It holds until the next
+  /// one is read.
   const Bitmap& read(const std::string& name, float screenScale);
-
-  void endFrame();
 
  private:
   std::optional<std::filesystem::path> choose(const std::string& name, float screenScale) const;
