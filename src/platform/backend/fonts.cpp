@@ -8,8 +8,8 @@
 
 #include <SDL_ttf.h>
 
-#include "platform/backend/owned.h"
 #include "platform/core/log.h"
+#include "platform/core/owned.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "platform/backend/drawing/canvas_painter.h"
 #include "platform/backend/drawing/software_canvas.h"
-#include "platform/backend/owned.h"
 #include "platform/core/log.h"
+#include "platform/core/owned.h"
 
 namespace platform {
 

@@ -3,25 +3,16 @@
 #include <array>
 #include <fstream>
 
-extern "C" {
-#include <libavformat/avformat.h>
-}
-
 #include "platform/core/log.h"
+#include "platform/media/media_file.h"
 
 namespace platform {
 namespace {
 
 std::optional<Duration> probePlayingTime(const std::filesystem::path& file) {
-  av_log_set_level(AV_LOG_QUIET);
-  AVFormatContext* format = nullptr;
-  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
-  std::optional<Duration> time;
-  if (avformat_find_stream_info(format, nullptr) >= 0 && format->duration > 0) {
-    time = std::chrono::ceil<Duration>(std::chrono::microseconds(format->duration));
-  }
-  avformat_close_input(&format);
-  return time;
+  const MediaFile media = openMedia(file);
+  if (!media || media->duration <= 0) return std::nullopt;
+  return std::chrono::ceil<Duration>(std::chrono::microseconds(media->duration));
 }
 
 }  // namespace

@@ -149,6 +149,14 @@ TEST_F(DrawingTest, LeavesNoSeamBetweenHalvesWhereverTheCameraStands) {
   }
 }
 
+TEST_F(DrawingTest, WhatIsParkedJustOffTheStageShowsAtNoSize) {
+  group->add<Rectangle>(Rect{0, -5, 48, 0}, kWhite);
+  group->add<Rectangle>(Rect{-7, 0, 0, 32}, kWhite);
+  for (int side = 50; side < 70; ++side) {
+    EXPECT_THAT(drawn(side, side).pixels, testing::Each(kBlack)) << side;
+  }
+}
+
 TEST_F(DrawingTest, ATurnedPictureHasASmoothEdgeAndNoDarkFringe) {
   makePicture("white.png", kWhite);
   makePicture("spot.png", 8, 8, [](int x, int y) { return x > 2 && y > 2 ? kWhite : kClear; });

@@ -25,6 +25,9 @@ struct FilmDecoder::State {
   MediaFrame upcoming = track.next();
   Owned<SwsContext, sws_freeContext> scaler;
 
+  /// The scaler writes whole blocks of pixels, past the end of a row, so it needs a padded frame.
+  MediaFrame scaled{av_frame_alloc()};
+
   void goTo(Duration newTime) {
     if (newTime < time || newTime > time + kLongestWalk) {
       track.seek(newTime);
@@ -47,8 +50,7 @@ struct FilmDecoder::State {
     sws_setColorspaceDetails(scaler.get(), matrix, shown->color_range == AVCOL_RANGE_JPEG, matrix,
                              1, 0, kUnchanged, kUnchanged);
 
-    // The scaler writes whole blocks of pixels, past the end of a row, so it gets a padded frame.
-    const MediaFrame scaled(av_frame_alloc());
+    if (PixelSize{scaled->width, scaled->height} != bitmap.size()) av_frame_unref(scaled.get());
     if (sws_scale_frame(scaler.get(), scaled.get(), shown.get()) < 0) return;
     for (int y = 0; y < bitmap.height(); ++y) {
       const auto* row = reinterpret_cast<const Pixel*>(scaled->data[0] + y * scaled->linesize[0]);

@@ -11,15 +11,13 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
 }
 
 bool TrackReader::open(const std::filesystem::path& file, AVMediaType type) {
-  AVFormatContext* format = nullptr;
-  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return false;
-  format_.reset(format);
-  if (avformat_find_stream_info(format, nullptr) < 0) return false;
+  file_ = openMedia(file);
+  if (!file_) return false;
 
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+  const int index = av_find_best_stream(file_.get(), type, -1, -1, &decoder, 0);
   if (index < 0) return false;
-  track_ = format->streams[index];
+  track_ = file_->streams[index];
 
   codec_.reset(avcodec_alloc_context3(decoder));
   if (!codec_ || avcodec_parameters_to_context(codec_.get(), track_->codecpar) < 0) return false;
@@ -40,7 +38,7 @@ MediaFrame TrackReader::next() {
 
 void TrackReader::feed() {
   const Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-  if (av_read_frame(format_.get(), packet.get()) < 0) {
+  if (av_read_frame(file_.get(), packet.get()) < 0) {
     // No packet tells the decoder to give up what it still holds.
     avcodec_send_packet(codec_.get(), nullptr);
   } else if (packet->stream_index == track_->index) {
@@ -52,7 +50,7 @@ void TrackReader::seek(Duration time) {
   if (!codec_) return;
   const std::int64_t offset =
       av_rescale_q(time.count(), {1, Duration::period::den}, track_->time_base);
-  av_seek_frame(format_.get(), track_->index, startTimestamp() + offset, AVSEEK_FLAG_BACKWARD);
+  av_seek_frame(file_.get(), track_->index, startTimestamp() + offset, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(codec_.get());
 }
 

@@ -4,14 +4,14 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include <filesystem>
 
-#include "platform/backend/owned.h"
+#include "platform/core/owned.h"
+#include "platform/media/media_file.h"
 #include "platform/time/clock.h"
 
 namespace platform {
@@ -38,7 +38,7 @@ class TrackReader {
   void feed();
   std::int64_t startTimestamp() const;
 
-  Owned<AVFormatContext, avformat_close_input> format_;
+  MediaFile file_;
   Owned<AVCodecContext, avcodec_free_context> codec_;
   const AVStream* track_ = nullptr;
 };

@@ -62,7 +62,7 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
   // What is off the screen is made ready too, or the camera would stumble on reaching it.
   const Texture& texture = textures_.get({fit->size, fit->flipsX, fit->flipsY, std::move(look)},
                                          [&] { return canvas_.prepare(makeBitmap(*fit)); });
-  if (grid_.isOnScreen(*fit)) texture.draw(fit->toScreen, placement.alpha);
+  if (grid_.isOnScreen(bounds, placement.transform)) texture.draw(fit->toScreen, placement.alpha);
 }
 
 void CanvasPainter::draw(const Image& image, const Placement& placement) {

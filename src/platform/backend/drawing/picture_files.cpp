@@ -4,8 +4,8 @@
 
 #include <SDL_image.h>
 
-#include "platform/backend/owned.h"
 #include "platform/core/log.h"
+#include "platform/core/owned.h"
 
 namespace platform {
 namespace {

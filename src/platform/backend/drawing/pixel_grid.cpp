@@ -68,10 +68,10 @@ std::optional<Fit> PixelGrid::fitUpright(const Rect& bounds, const Transform& to
   return Fit{size, {.origin = placed}, across.x < 0, down.y < 0};
 }
 
-bool PixelGrid::isOnScreen(const Fit& fit) const {
-  const Rect covered = fit.toScreen.apply(Rect(0, 0, fit.size.width, fit.size.height));
-  return covered.right > 0 && covered.bottom > 0 && covered.left < screen_.width &&
-         covered.top < screen_.height;
+bool PixelGrid::isOnScreen(const Rect& bounds, const Transform& toStage) const {
+  const Rect covered = (stageToScreen_ * toStage).apply(bounds);
+  return covered.right > kTolerance && covered.left < screen_.width - kTolerance &&
+         covered.bottom > kTolerance && covered.top < screen_.height - kTolerance;
 }
 
 }  // namespace platform

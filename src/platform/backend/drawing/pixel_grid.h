@@ -34,7 +34,9 @@ class PixelGrid {
   /// Absent if the bounds come to nothing on the screen.
   std::optional<Fit> fit(const Rect& bounds, const Transform& toStage);
 
-  bool isOnScreen(const Fit& fit) const;
+  /// It goes by the true bounds: a node parked against the outside of the screen's edge stays
+  /// unseen, though its bitmap may be up to a pixel larger.
+  bool isOnScreen(const Rect& bounds, const Transform& toStage) const;
 
  private:
   std::optional<Fit> fitUpright(const Rect& bounds, const Transform& toScreen);

@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include "platform/backend/owned.h"
 #include "platform/backend/window/screen.h"
+#include "platform/core/owned.h"
 
 namespace platform {
 namespace {

@@ -9,10 +9,10 @@
 #include <fmt/core.h>
 
 #include "platform/backend/drawing/canvas_painter.h"
-#include "platform/backend/owned.h"
 #include "platform/backend/window/frame_pacer.h"
 #include "platform/backend/window/screen.h"
 #include "platform/backend/window/window_events.h"
+#include "platform/core/owned.h"
 
 namespace platform {
 namespace {
