@@ -36,6 +36,10 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
 saves=$XDG_DATA_HOME/pelko-murra
 
+# The desktop's message bus keeps a buffer to the end of the process.
+echo leak:libdbus-1 >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks
+
 env -u DISPLAY "$game" 2>"$log" && fail "a failure without a display"
 grep -q "no display" "$log" || fail "to be told that there is no display"
 
