@@ -42,7 +42,7 @@ Snapshot OffscreenDisplay::snapshot() const {
   snapshot.pixels.reserve(bitmap.bytes() / sizeof(Pixel));
   for (int y = 0; y < bitmap.height(); ++y) {
     for (const Pixel pixel : std::span(bitmap.row(y), bitmap.width())) {
-      snapshot.pixels.emplace_back(pixel >> 16, pixel >> 8, pixel);
+      snapshot.pixels.push_back(toColor(pixel));
     }
   }
   return snapshot;

@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, AStackStandsQuietlyAndAShotAtItRepeatsExactly) {
     addGround();
     std::vector<Thing> stack;
     for (int i = 0; i < 5; ++i) {
-      stack.push_back(addBox(Rect(200, 270 - 30 * i, 230, 300 - 30 * i), BodyType::dynamic));
+      stack.push_back(addBox({200, 270 - 30.0F * i, 230, 300 - 30.0F * i}, BodyType::dynamic));
     }
     run(20s);
     EXPECT_NEAR(stack.back().node->x, 215, 1);

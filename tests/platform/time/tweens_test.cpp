@@ -9,7 +9,7 @@ TEST_F(TweensTest, MoveOnlyWhatTheyNameAndCompleteOnceOnTheGoal) {
   group->moveTo({10, 7});
   scope.tween(group, {.x = 110, .alpha = 0, .time = 400ms, .onComplete = note("done")});
   run(100ms);
-  EXPECT_EQ(group->position(), Vec2(35, 7));
+  EXPECT_EQ(group->position(), (Vec2{35, 7}));
   EXPECT_FLOAT_EQ(group->alpha, 0.75);
   EXPECT_THAT(happened, IsEmpty());
   run(1s);

@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "platform/backend/drawing/pixel.h"
+#include "platform/core/geometry.h"
 
 namespace platform {
 
 struct PixelSize {
   int width = 0;
   int height = 0;
+
+  constexpr Rect bounds() const {
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  }
 
   friend constexpr auto operator<=>(PixelSize, PixelSize) = default;
 };
@@ -22,6 +27,7 @@ class Bitmap {
       : size_(size), pixels_(static_cast<std::size_t>(stride()) * (size.height + 2)) {}
 
   PixelSize size() const { return size_; }
+  Rect bounds() const { return size_.bounds(); }
   int width() const { return size_.width; }
   int height() const { return size_.height; }
   bool isEmpty() const { return size_.width == 0 || size_.height == 0; }

@@ -15,10 +15,6 @@ namespace {
 // Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
 constexpr std::size_t kSpareScreens = 4;
 
-Rect wholeOf(const Bitmap& bitmap) {
-  return Rect(0, 0, bitmap.width(), bitmap.height());
-}
-
 Bitmap stretch(const Bitmap& source, Rect area, const Fit& fit) {
   if (fit.flipsX) std::swap(area.left, area.right);
   if (fit.flipsY) std::swap(area.top, area.bottom);
@@ -73,7 +69,7 @@ void CanvasPainter::draw(const Image& image, const Placement& placement) {
   }
   drawLook(PictureLook{image.file, part}, image.localBounds(), placement, [&](const Fit& fit) {
     const Bitmap& picture = pictures_.read(image.file, grid_.scale());
-    if (!image.source) return stretch(picture, wholeOf(picture), fit);
+    if (!image.source) return stretch(picture, picture.bounds(), fit);
     const float density = picture.width() / std::max(assets_.pictureSize(image.file).width, 1.0F);
     return stretch(picture, Transform::of({}, 0, {density, density}).apply(*image.source), fit);
   });
@@ -87,7 +83,7 @@ void CanvasPainter::draw(const Text& text, const Placement& placement) {
     const float density = 2 * fit.size.height / text.size().height;
     const Bitmap glyphs =
         tinted(fonts_.rasterise(text.text, text.style.font, text.style.size * density), color);
-    return stretch(glyphs, wholeOf(glyphs), fit);
+    return stretch(glyphs, glyphs.bounds(), fit);
   });
 }
 
@@ -116,7 +112,7 @@ void CanvasPainter::draw(const Film& film, const Placement& placement) {
       film.file, [&] { return std::make_unique<FilmDecoder>(assets_.root() / film.file); });
   drawLook(FilmLook{film.file, film.time}, film.localBounds(), placement, [&](const Fit& fit) {
     Bitmap picture = decoder.pictureAt(film.time, fit.size);
-    return fit.flipsX || fit.flipsY ? stretch(picture, wholeOf(picture), fit) : std::move(picture);
+    return fit.flipsX || fit.flipsY ? stretch(picture, picture.bounds(), fit) : std::move(picture);
   });
 }
 

@@ -45,6 +45,12 @@ constexpr Pixel toPixel(Color color) {
   return premultiplied(Pixel{color.a} << 24 | color.r << 16 | color.g << 8 | color.b);
 }
 
+/// For a pixel that is opaque.
+constexpr Color toColor(Pixel pixel) {
+  const auto channel = [pixel](int shift) { return static_cast<std::uint8_t>(pixel >> shift); };
+  return {channel(16), channel(8), channel(0)};
+}
+
 /// From a share between 0 and 1.
 constexpr std::uint32_t toWeight(float share) {
   return static_cast<std::uint32_t>(share * (kFullWeight + 0.5F));

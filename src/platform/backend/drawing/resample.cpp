@@ -88,7 +88,7 @@ void pack(const std::vector<float>& channels, Pixel* row) {
 
 Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size) {
   if (source.isEmpty()) return Bitmap(size);
-  if (size == source.size() && area == Rect(0, 0, size.width, size.height)) return source;
+  if (size == source.size() && area == source.bounds()) return source;
 
   const auto columns = tapsAlong(area.left, area.right, source.width(), size.width);
   const auto rows = tapsAlong(area.top, area.bottom, source.height(), size.height);

@@ -82,7 +82,8 @@ class SoftwareTexture : public Texture {
   void drawFiltered(const Transform& toCanvas, std::uint32_t weight) const {
     const auto toBitmap = toCanvas.inverse();
     if (!toBitmap) return;
-    const Rect covered = toCanvas.apply(Rect(-1, -1, bitmap_.width() + 1, bitmap_.height() + 1));
+    const Rect covered =
+        toCanvas.apply(Rect{-1, -1, bitmap_.width() + 1.0F, bitmap_.height() + 1.0F});
     const int top = std::clamp<float>(covered.top, 0, target_.height());
     const int bottom = std::clamp<float>(covered.bottom + 1, 0, target_.height());
 

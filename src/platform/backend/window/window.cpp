@@ -75,7 +75,7 @@ struct Window::Parts {
       if (event.type == SDL_RENDER_DEVICE_RESET) painter.forgetTextures();
       PixelSize size;
       SDL_GetWindowSize(window.get(), &size.width, &size.height);
-      events.handle(event, Size(size.width, size.height));
+      events.handle(event, size.bounds().size());
     }
   }
 
