@@ -118,16 +118,16 @@ TEST_F(PhysicsTest, AStackStandsQuietlyAndAShotAtItRepeatsExactly) {
     group->clear();
     world.emplace(runtime, Vec2{0, 7});
     addGround();
-    std::vector<Thing> stack;
+    Ref<Node> top;
     for (int i = 0; i < 5; ++i) {
-      stack.push_back(addBox({200, 270 - 30.0F * i, 230, 300 - 30.0F * i}, BodyType::dynamic));
+      top = addBox({200, 270 - 30.0F * i, 230, 300 - 30.0F * i}, BodyType::dynamic).node;
     }
     run(20s);
-    EXPECT_NEAR(stack.back().node->x, 215, 1);
+    EXPECT_NEAR(top->x, 215, 1);
 
     addBall({100, 200}, 0.4F).body.applyForce({200, -20});
     run(5s);
-    EXPECT_GT(stack.back().node->y, 200);
+    EXPECT_GT(top->y, 200);
     std::vector<Vec2> places;
     for (const Ref<Node>& node : group->children()) places.push_back(node->position());
     return places;

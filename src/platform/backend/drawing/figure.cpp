@@ -38,8 +38,9 @@ Bitmap rasterise(const Figure& figure, PixelSize size) {
   };
 
   // One quarter is worked out and mirrored, and past the corner and the stroke a row stays alike.
-  const int varying = std::min<float>(
-      (size.width + 1) / 2, std::max(figure.cornerRadius, figure.strokeWidth) * scale.x + 2);
+  const int halfWidth = (size.width + 1) / 2;
+  const int varying =
+      std::min<float>(halfWidth, std::max(figure.cornerRadius, figure.strokeWidth) * scale.x + 2);
   Bitmap bitmap(size);
   for (int y = 0; y < (size.height + 1) / 2; ++y) {
     Pixel* row = bitmap.row(y);

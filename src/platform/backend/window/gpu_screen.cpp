@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -34,7 +35,7 @@ class GpuTexture : public Texture {
 
   void draw(const Transform& toCanvas, float alpha) const override {
     if (!texture_) return;
-    const auto level = static_cast<Uint8>(alpha * 255 + 0.5F);
+    const auto level = static_cast<Uint8>(std::lround(alpha * 255));
     const auto corner = [&](float u, float v) {
       const Vec2 at = toCanvas.apply(Vec2{u * (size_.width + 2) - 1, v * (size_.height + 2) - 1});
       return SDL_Vertex{{at.x, at.y}, {level, level, level, level}, {u, v}};
