@@ -5,7 +5,7 @@
 
 namespace pelko {
 
-// Through the turning cross between two hills.
+// Between the wheels, then off the lower hill and under the turning cross.
 LevelDefinition level23() {
   return {
       .number = 23,
