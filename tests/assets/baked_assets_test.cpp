@@ -50,7 +50,7 @@ TEST(Silhouette, AllowsForInkButNotForAStrayOutline) {
   // 100 by 50 points: solid on the left, a see-through shade on the right.
   support::PngFile picture{.width = 200, .height = 100};
   for (int pixel = 0; pixel < 200 * 100; ++pixel) {
-    picture.pixels.push_back({0, 0, 0, std::uint8_t(pixel % 200 < 100 ? 255 : 100)});
+    picture.pixels.push_back({0, 0, 0, std::uint8_t(pixel % 200 < 100 ? 255 : 204)});
   }
   const auto straying = [&](float left, float right) {
     return describeStraying({{.shape = {{left, -24}, {right, -24}, {right, 24}, {left, 24}}}},

@@ -15,6 +15,9 @@ namespace {
 using platform::Vec2;
 
 constexpr float kPixelsPerPoint = 2;
+
+/// Anything thinner is the see-through back wall of a cave.
+constexpr int kSolidAlpha = 217;
 constexpr float kAnywhere = std::numeric_limits<float>::infinity();
 
 /// How far one area may reach beyond another. Lengths are in points.
@@ -123,7 +126,7 @@ std::string describeStraying(const std::vector<platform::Fixture>& body,
   Area solid(picture);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      solid.holds[(y + kBorder) * solid.width + x + kBorder] = picture.at(x, y)[3] >= 128;
+      solid.holds[(y + kBorder) * solid.width + x + kBorder] = picture.at(x, y)[3] >= kSolidAlpha;
     }
   }
   Area outline(picture);
