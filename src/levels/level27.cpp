@@ -7,7 +7,7 @@
 
 namespace pelko {
 
-// The rock looks solid, but the sliding drum knows a way in.
+// The drum is a decoy: the rock is a dragon's head, and the way in is through its jaws.
 LevelDefinition level27() {
   // clang-format off
   constexpr CoinPlaces kCoins = {{

@@ -50,7 +50,7 @@ Prop rocaPlataforma(Vec2 at);
 /// A small hill.
 Prop smallMontana(Vec2 at);
 
-/// A hanging mass with a way in.
+/// A hanging mass like a dragon's head, whose mouth is the way in.
 Prop topMountain(Vec2 at);
 
 /// A mountain at the world's right end.
