@@ -20,6 +20,9 @@ constexpr std::size_t kCandidates = 40;
 constexpr int kAllNeighbours = 75;
 constexpr int kCoinsForThreeStars = 8;
 
+/// With fewer, a win is a fluke that no hand could repeat.
+constexpr int kEnoughNeighbours = 25;
+
 /// Keeps a shot far enough from the edges for all its neighbours to be shots too.
 Shot keptInside(Shot shot) {
   return {std::max(shot.wait, 1),
@@ -88,8 +91,13 @@ std::optional<Solution> Solver::findWin(const std::string& via) {
 
 std::optional<Solution> Solver::findThreeStars() {
   Recording opening = {level_};
+  std::optional<Solution> found;
   for (int shot = 0; shot < pelko::kLives; ++shot) {
-    if (auto solution = steadiest(search(opening, progressToStars), hasThreeStars)) return solution;
+    const auto solution = steadiest(search(opening, progressToStars), hasThreeStars);
+    if (solution && (!found || solution->winningNeighbours > found->winningNeighbours)) {
+      found = solution;
+    }
+    if (found && found->winningNeighbours >= kEnoughNeighbours) break;
 
     // Spend this shot on coins and the key instead.
     const std::vector<Trial> hauls = search(opening, haul);
@@ -98,7 +106,7 @@ std::optional<Solution> Solver::findThreeStars() {
     if (!next) break;
     opening = next->recording;
   }
-  return std::nullopt;
+  return found;
 }
 
 std::vector<Trial> Solver::search(const Recording& opening, const Merit& merit) {
