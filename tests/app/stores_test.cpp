@@ -1,0 +1,56 @@
+#include "support/game_test.h"
+
+namespace pelko {
+namespace {
+
+using nlohmann::json;
+using Stores = support::GameTest;
+
+TEST_F(Stores, TheFirstRunSavesEveryDefault) {
+  EXPECT_EQ(json::parse(fileContent("opciones.json")),
+            json({{"estrellas_totales", 0}, {"musica", 1}, {"efectos", 1}, {"historia", 0}}));
+  EXPECT_EQ(json::parse(fileContent("niveles.json")).size(), 63U);
+  EXPECT_EQ(saved("niveles", "nivel1_desbloqueado"), true);
+  EXPECT_EQ(saved("niveles", "nivel30_desbloqueado"), false);
+  EXPECT_EQ(saved("niveles", "nivel30_estrellas"), 0);
+  EXPECT_EQ(saved("niveles", "instr_nivel16"), false);
+}
+
+TEST_F(Stores, ALaterRunFillsGapsInMemoryOnly) {
+  const std::string sparse = R"({"estrellas_totales": 7, "musica": 0})";
+  platform::writeFile(documents() / "opciones.json", sparse);
+  relaunch();
+  EXPECT_FALSE(isOn(game().opciones, kMusicKey));
+  EXPECT_TRUE(isOn(game().opciones, kEffectsKey));
+  EXPECT_EQ(fileContent("opciones.json"), sparse);
+}
+
+TEST_F(Stores, TheStarTotalOnlyEverRisesWithALevelsStars) {
+  for (const auto& [earned, kept] : {std::pair{0, 0}, {1, 1}, {3, 3}, {2, 3}}) {
+    recordWin(game().niveles, game().opciones, 15, earned);
+    EXPECT_EQ(saved("niveles", "nivel15_estrellas"), kept);
+    EXPECT_EQ(saved("opciones", "estrellas_totales"), kept);
+    EXPECT_EQ(saved("niveles", "nivel16_desbloqueado"), true);
+  }
+}
+
+TEST_F(Stores, NonsenseReadsAsLockedAndStarlessAndLeavesOtherKeysAlone) {
+  platform::writeFile(documents() / "niveles.json", R"({
+    "nivel1_desbloqueado": false, "nivel2_desbloqueado": 1, "nivel3_desbloqueado": true,
+    "nivel1_estrellas": 99, "nivel2_estrellas": "3", "nivel3_estrellas": 2, "mine": [1]})");
+  relaunch();
+  platform::Store& niveles = game().niveles;
+  EXPECT_TRUE(isUnlocked(niveles, 1));
+  EXPECT_FALSE(isUnlocked(niveles, 2));
+  EXPECT_TRUE(isUnlocked(niveles, 3));
+  EXPECT_EQ(starsOf(niveles, 1) + starsOf(niveles, 2), 0);
+
+  recordWin(niveles, game().opciones, 1, 2);
+  EXPECT_EQ(saved("niveles", "nivel1_estrellas"), 2);
+  EXPECT_EQ(saved("niveles", "nivel2_estrellas"), "3");
+  EXPECT_EQ(saved("niveles", "nivel3_estrellas"), 2);
+  EXPECT_EQ(saved("niveles", "mine"), json({1}));
+}
+
+}  // namespace
+}  // namespace pelko

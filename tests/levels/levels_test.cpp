@@ -1,0 +1,108 @@
+#include <filesystem>
+
+#include "app/scene_names.h"
+#include "playtest/trials.h"
+#include "scenes/scene_table.h"
+#include "support/game_test.h"
+
+namespace pelko {
+namespace {
+
+using playtest::Playthrough;
+using playtest::Report;
+using support::recordingOf;
+
+class EveryLevel : public support::GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, CanBeWonWithThreeStars) {
+  enterLevel(GetParam());
+  const Report report = Playthrough(*this, recordingOf(GetParam(), "stars")).finish();
+  EXPECT_TRUE(report.isWon() && report.stars == 3) << report.toJson();
+}
+
+TEST_P(EveryLevel, HasAWinThatAHandCanRepeat) {
+  const playtest::Recording win = recordingOf(GetParam(), "win");
+  ASSERT_EQ(win.level, GetParam());
+  EXPECT_TRUE(replay(support::resources(), win).isWon());
+  EXPECT_GE(playtest::Trials(support::resources()).winningNeighbours(win), 25);
+}
+
+TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
+  enterLevel(GetParam());
+  if (level()->instructionsOpen()) press("Cerrar");
+  run(2min);
+  EXPECT_TRUE(level()->isReadyToAim());
+  EXPECT_EQ(level()->score(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, kLevelCount + 1),
+                         [](const auto& test) { return levelName(test.param); });
+
+/// The recordings "levelNN-lose-<how>.txt".
+std::vector<std::string> recordedLosses() {
+  std::vector<std::string> names;
+  for (const auto& file :
+       std::filesystem::directory_iterator(PELKO_SOURCE_DIR "/tests/recordings")) {
+    const std::string name = file.path().stem();
+    if (name.find("-lose-") != std::string::npos) names.push_back(name);
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+class EveryLossAtOnce : public support::GameTest,
+                        public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryLossAtOnce, OpensOnePanelWithNoCallToTapOverIt) {
+  const auto recording =
+      playtest::readRecording(PELKO_SOURCE_DIR "/tests/recordings/" + GetParam() + ".txt");
+  enterLevel(recording.level);
+  ASSERT_EQ(Playthrough(*this, recording).finish().result, Outcome::lost);
+  EXPECT_GT(level()->shots().lives(), 0);
+  for (int look = 0; look < 20; ++look) {
+    run(200ms);
+    ASSERT_FALSE(reads("TAP TO CONTINUE") || button("PauseButton"));
+  }
+  EXPECT_EQ(placesOf("youlose.png").size(), 1U);
+  EXPECT_THAT(heard(), testing::Contains("youlose.wav").Times(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLossAtOnce, testing::ValuesIn(recordedLosses()),
+                         [](const auto& test) {
+                           std::string name = test.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+class Campaign : public support::GameTest {
+ protected:
+  void goToLevelSelect() {
+    start(game());
+    runUntilScene("mainmenu");
+    press("PlayButton");
+    runUntilScene("levels");
+    run(300ms);
+  }
+};
+
+TEST_F(Campaign, IsPlayedFromTheFirstSplashToNinetyStarsByTouchesAlone) {
+  goToLevelSelect();
+  press("Level1Button");
+  for (int number = 1; number <= kLevelCount; ++number) {
+    runUntilScene(levelName(number));
+    const Report report = Playthrough(*this, recordingOf(number, "stars")).finish();
+    ASSERT_TRUE(report.isWon()) << report.toJson();
+    run(600ms);
+    press("NextButton");
+  }
+  runUntilScene("level1");
+
+  relaunch();
+  goToLevelSelect();
+  EXPECT_TRUE(reads("90/90"));
+  EXPECT_FALSE(shows("candado.png"));
+  EXPECT_EQ(saved("opciones", "estrellas_totales"), 90);
+}
+
+}  // namespace
+}  // namespace pelko
