@@ -98,8 +98,8 @@ TEST_F(ShotsTest, AHeroThatFallsBelowTheStageHasLeftTheWorld) {
 
 TEST_F(ShotsTest, CoinsCountOnceAndOnlyForTheHero) {
   putInReach(2, false);
-  definition.coins[2] = {600, 250};
-  definition.objects = {block("box", {20, 20}, {600, 100}).loose()};
+  definition.coins[2] = {900, 200};
+  definition.objects = {block("box", {20, 20}, {900, 100}).loose()};
   begin();
   shoot(kShortPull);
   timeUntil([&] { return reads("SCORE : 10,000"); });

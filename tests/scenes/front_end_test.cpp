@@ -81,7 +81,8 @@ TEST_F(FrontEnd, TheMainMenuLeadsThreeWaysAndItsCloudsNeverPart) {
     timeTo("mainmenu");
     EXPECT_THAT(tunes(), ElementsAre("pelko.mp3"));
     press(id);
-    EXPECT_EQ(heard().back(), "tapsound.wav");
+    EXPECT_THAT(runtime().audio.playing(),
+                ElementsAre(testing::Field(&platform::Playing::file, "tapsound.wav")));
     timeTo(target);
   }
   EXPECT_THAT(tunes(), ElementsAre("creditsmusic.mp3"));
@@ -109,7 +110,7 @@ TEST_F(FrontEnd, TheLevelSelectShowsProgressAndOpensOnlyUnlockedLevels) {
   run(100ms);
   EXPECT_EQ(scene(), "levels");
   press("Level8Button");
-  EXPECT_EQ(scene(), "loadlevel8");
+  timeTo("loadlevel8");
   EXPECT_TRUE(reads("- Good Timing is Required -"));
   EXPECT_FALSE(shows("candado.png"));
   EXPECT_THAT(heard(), IsEmpty());
@@ -154,7 +155,7 @@ TEST_F(FrontEnd, TheStoreLinkOpensOnceAVisit) {
   EXPECT_THAT(opened, ElementsAre(settings::kStoreLink));
   run(250ms);
   press("CloseButton");
-  EXPECT_EQ(scene(), "loadmainmenu");
+  timeTo("loadmainmenu");
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 namespace platform {
 
 Handle Timers::start(Duration interval, int count, Callback callback) {
-  return timers_.add({{}, clock_.now() + interval, interval, count, std::move(callback)});
+  return timers_.add(
+      {{}, clock_.now(), clock_.now() + interval, interval, count, std::move(callback)});
 }
 
 void Timers::fireDue() {
   std::vector<Timer*> due;
   timers_.forEach([&](Timer& timer) {
-    if (timer.due <= clock_.now()) due.push_back(&timer);
+    if (timer.startTime < clock_.now() && timer.due <= clock_.now()) due.push_back(&timer);
   });
   std::stable_sort(due.begin(), due.end(), [](auto* a, auto* b) { return a->due < b->due; });
 

@@ -17,12 +17,13 @@ class Timers {
   /// 50 ms means 20 times a second, but it fires at most once a frame.
   Handle start(Duration interval, int count, Callback callback);
 
-  /// Fires what is due, by due time and then in the order of starting. A timer that a callback
-  /// starts waits for the next frame.
+  /// Fires what is due, by due time and then in the order of starting. No timer fires in the
+  /// frame that started it, so the last thing that a scene does is seen and heard for a frame.
   void fireDue();
 
  private:
   struct Timer : Task {
+    Duration startTime;
     Duration due;
     Duration interval;
     int firingsLeft;

@@ -1,0 +1,89 @@
+#include "window/desktop.h"
+
+#include <array>
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/storage/files.h"
+
+namespace desktop {
+
+Process::Process(std::vector<std::string> command) {
+  std::vector<char*> arguments(command.size() + 1);
+  for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
+  if (posix_spawnp(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
+    throw std::runtime_error("Cannot start " + command[0]);
+  }
+}
+
+int Process::wait() {
+  int status = 0;
+  if (id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0 && WIFEXITED(status)) {
+    status_ = WEXITSTATUS(status);
+  }
+  return status_;
+}
+
+int Process::stop() {
+  if (id_ != 0) kill(id_, SIGTERM);
+  return wait();
+}
+
+Desktop::Desktop() {
+  // The server picks a free display, and writes its number here once it is ready.
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw std::runtime_error("Cannot make a pipe");
+  server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen",
+                                           "0", "960x640x24", "-fbdir", folder_.path(), "-nolisten",
+                                           "tcp", "-nocursor", "-noreset"});
+  close(ends[1]);
+  for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display_ += digit;
+  close(ends[0]);
+  if (display_.empty()) throw std::runtime_error("Xvfb did not start");
+}
+
+std::vector<std::string> Desktop::command(const std::string& program,
+                                          const std::vector<std::string>& variables) const {
+  std::vector<std::string> words = {"env", "DISPLAY=:" + display_, "SDL_VIDEODRIVER=x11"};
+  words.insert(words.end(), variables.begin(), variables.end());
+  words.push_back(program);
+  return words;
+}
+
+platform::Snapshot Desktop::screenshot() const {
+  // The server keeps its screen in this file: a header of big-endian words, a palette, the pixels.
+  const std::string file = platform::readFile(folder_.path() / "Xvfb_screen0").value_or("");
+  const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(file.at(at)); };
+  const auto word = [&](std::size_t index) {
+    return byte(4 * index + 2) * 256 + byte(4 * index + 3);
+  };
+  const int firstPixel = word(0) + 12 * word(19);
+  const int rowBytes = word(12);
+
+  platform::Snapshot screen = {word(4), word(5)};
+  screen.pixels.reserve(screen.width * screen.height);
+  for (int y = 0; y < screen.height; ++y) {
+    for (int at = firstPixel + y * rowBytes, x = 0; x < screen.width; ++x, at += 4) {
+      screen.pixels.push_back({byte(at + 2), byte(at + 1), byte(at)});
+    }
+  }
+  return screen;
+}
+
+void Desktop::drag(platform::Vec2 from, platform::Vec2 to) const {
+  const auto pixel = [](float point) {
+    return std::to_string(static_cast<int>(point * kPixelsPerPoint));
+  };
+  std::vector<std::string> words = command("xdotool");
+  words.insert(words.end(),
+               {"mousemove", pixel(from.x), pixel(from.y), "mousedown", "1", "sleep", "0.1",
+                "mousemove", pixel(to.x), pixel(to.y), "sleep", "0.1", "mouseup", "1"});
+  if (Process(words).wait() != 0) throw std::runtime_error("xdotool failed");
+}
+
+}  // namespace desktop

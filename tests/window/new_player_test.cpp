@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "app/config.h"
+#include "support/game_test.h"
+#include "window/desktop.h"
+
+namespace pelko {
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::Desktop;
+using desktop::Process;
+
+const std::string kProgram = PELKO_ASSETS_DIR "/../pelko-murra";
+
+/// Only the film shows more different pictures than this before the main menu.
+constexpr int kStillPictures = 10;
+
+/// The real program in a real window, known only by what is on the screen and on the disk.
+class NewPlayer : public testing::Test {
+ protected:
+  void launch() {
+    game.emplace(desktop.command(
+        kProgram, {"XDG_DATA_HOME=" + home.path().string(), "SDL_AUDIODRIVER=dummy"}));
+  }
+
+  /// Whether the screen shows the middle of that picture, which is opaque, at that place.
+  bool sees(std::string_view picture, Size size, Vec2 at) {
+    Group expected;
+    expected.add<Image>(picture, size, at);
+    easel.draw(expected, kStageBounds);
+    const platform::Snapshot wanted = easel.snapshot();
+    const platform::Snapshot screen = desktop.screenshot();
+
+    const int reach =
+        static_cast<int>(std::min(size.width, size.height) / 6) * Desktop::kPixelsPerPoint;
+    const Vec2 centre = at * Desktop::kPixelsPerPoint;
+    int difference = 0;
+    for (int y = static_cast<int>(centre.y) - reach; y < centre.y + reach; ++y) {
+      for (int x = static_cast<int>(centre.x) - reach; x < centre.x + reach; ++x) {
+        const Color a = wanted.at(x, y);
+        const Color b = screen.at(x, y);
+        difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      }
+    }
+    return difference < 20 * (4 * reach * reach);
+  }
+
+  /// Throws if it does not come to hold, however slow the machine.
+  template <typename Condition>
+  void await(std::string_view what, Condition holds) {
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    while (!holds()) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        desktop.screenshot().savePng("stuck.png");
+        throw std::runtime_error(
+            fmt::format("Waited in vain for {}; see {}", what, fs::absolute("stuck.png").string()));
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  void awaitPicture(std::string_view picture, Size size = kStageSize, Vec2 at = kStageCentre) {
+    await(picture, [&] { return sees(picture, size, at); });
+  }
+
+  int countPicturesUntilTheMenu() {
+    int pictures = 0;
+    std::vector<Color> last;
+    await("the main menu", [&] {
+      std::vector<Color> pixels = desktop.screenshot().pixels;
+      if (pixels != last) ++pictures;
+      last = std::move(pixels);
+      return sees("btn_playOn.png", {90, 90}, {240, 200});
+    });
+    return pictures;
+  }
+
+  void clickPicture(std::string_view picture, Size size, Vec2 at) {
+    awaitPicture(picture, size, at);
+    desktop.click(at);
+  }
+
+  nlohmann::json saved(const char* store) const {
+    return nlohmann::json::parse(std::ifstream(home.path() / kProgramName / store));
+  }
+
+  Desktop desktop;
+  platform::ScratchDirectory home;
+  platform::OffscreenDisplay easel{support::resources().assets, support::resources().fonts, 960,
+                                   640, kImageSuffixes};
+  std::optional<Process> game;
+};
+
+TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
+  launch();
+  awaitPicture("LgBriskOtterGames.png");
+  EXPECT_GT(countPicturesUntilTheMenu(), kStillPictures);
+  EXPECT_EQ(saved("opciones.json")["historia"], 1);
+
+  clickPicture("btn_playOn.png", {90, 90}, {240, 200});
+  clickPicture("level1-act.png", {60, 50}, {60, 30});
+  clickPicture("okbtn.png", {40, 40}, {400, 50});
+  awaitPicture("pausebtn.png", {30, 30}, {442, 288});
+  const playtest::Shot shot = support::recordingOf(1, "stars").shots.at(0);
+  desktop.drag({140, 210}, Vec2(shot.x, shot.y));
+  await("the win", [&] {
+    desktop.click({60, 60});
+    return sees("nextlevelbtn.png", {60, 60}, {371, 186});
+  });
+  const int stars = saved("niveles.json")["nivel1_estrellas"];
+  EXPECT_GT(stars, 0);
+  EXPECT_EQ(game->stop(), 0);
+
+  launch();
+  awaitPicture("LgBriskOtterGames.png");
+  EXPECT_LE(countPicturesUntilTheMenu(), kStillPictures);
+  desktop.click({240, 200});
+  awaitPicture("level2-act.png", {60, 50}, {130, 30});
+  for (int star = 0; star < kStarsPerLevel; ++star) {
+    EXPECT_EQ(sees("star.png", {15, 15}, {50.0F + 15 * star, 50}), star < stars);
+  }
+  EXPECT_FALSE(sees("candado.png", {20, 20}, {155, 45}));
+  EXPECT_TRUE(sees("candado.png", {20, 20}, {225, 45}));
+  desktop.click({130, 30});
+  await("level 2", [&] { return fs::exists(home.path() / kProgramName / "level2.data"); });
+  EXPECT_EQ(game->stop(), 0);
+}
+
+}  // namespace
+}  // namespace pelko

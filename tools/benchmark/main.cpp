@@ -1,0 +1,128 @@
+// What the game costs, without a window and without a graphics card.
+
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "app/scene_names.h"
+#include "platform/backend/snapshot.h"
+#include "playtest/playthrough.h"
+
+namespace {
+
+using playtest::Playthrough;
+using playtest::Rig;
+
+const pelko::Resources& resources() {
+  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
+  return kResources;
+}
+
+playtest::Recording winOf(int level) {
+  return playtest::readRecording(
+      fmt::format(PELKO_SOURCE_DIR "/tests/recordings/level{:02}-win.txt", level));
+}
+
+struct Screen : platform::OffscreenDisplay {
+  explicit Screen(int width = 960, int height = 640)
+      : OffscreenDisplay(resources().assets, resources().fonts, width, height,
+                         pelko::kImageSuffixes) {}
+
+  void show(const Rig& rig) { draw(*rig.runtime().stage, pelko::kStageBounds); }
+};
+
+/// A line of the kernel's account of this process, in megabytes.
+double memoryFigure(std::string_view name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name)) return std::stod(line.substr(name.size())) * 1024 / 1e6;
+  }
+  return 0;
+}
+
+/// Plays the level's recorded win over and over, and times the frames in which the hero flies.
+void timeFlights(benchmark::State& state, int level, Screen* screen) {
+  const Rig rig(resources());
+  const playtest::Recording win = winOf(level);
+  std::optional<Playthrough> play;
+  const auto isFlying = [&] {
+    const pelko::Hero& hero = rig.level()->hero();
+    return hero.body().type() == pelko::BodyType::dynamic && !rig.level()->results();
+  };
+  const auto step = [&] {
+    if (!play || !play->step()) {
+      rig.enterLevel(level);
+      play.emplace(rig, win);
+    }
+    if (screen) screen->show(rig);
+  };
+
+  for ([[maybe_unused]] auto iteration : state) {
+    if (!play || !isFlying()) {
+      state.PauseTiming();
+      do step();
+      while (!isFlying());
+      state.ResumeTiming();
+    }
+    step();
+  }
+}
+
+void memoryOver300Visits(benchmark::State& state) {
+  const Rig rig(resources());
+  Screen screen;
+  int visits = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const int level = visits++ % pelko::kLevelCount + 1;
+    rig.enterLevel(level);
+    Playthrough play(rig, winOf(level));
+    for (int frame = 0; play.step(); ++frame) {
+      if (frame % 5 == 0) screen.show(rig);
+    }
+    if (visits == 60) state.counters["MB after 60"] = memoryFigure("VmRSS:");
+  }
+  state.counters["MB after 300"] = memoryFigure("VmRSS:");
+  state.counters["MB at peak"] = memoryFigure("VmHWM:");
+}
+
+void drawnFrameInFlight(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  timeFlights(state, static_cast<int>(state.range(0)), &screen);
+}
+
+void undrawnFrameInFlight(benchmark::State& state) {
+  timeFlights(state, static_cast<int>(state.range(0)), nullptr);
+}
+
+/// From nothing read to the first frame drawn.
+void buildLevelAndDraw(benchmark::State& state) {
+  const Rig rig(resources());
+  for ([[maybe_unused]] auto iteration : state) {
+    Screen screen;
+    rig.runtime().scenes.clear();
+    rig.runtime().scenes.changeScene(pelko::levelName(static_cast<int>(state.range(0))));
+    rig.runtime().step();
+    screen.show(rig);
+  }
+}
+
+const std::vector<std::int64_t> kLevels = benchmark::CreateDenseRange(1, pelko::kLevelCount, 1);
+
+// Memory comes first, before a larger screen has raised the peak.
+BENCHMARK(memoryOver300Visits)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFrameInFlight)
+    ->ArgsProduct({kLevels, {960}, {640}})
+    ->ArgsProduct({kLevels, {1920}, {1080}})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(undrawnFrameInFlight)
+    ->ArgsProduct({kLevels})
+    ->Iterations(10'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(buildLevelAndDraw)->ArgsProduct({kLevels})->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
