@@ -62,7 +62,7 @@ class NewPlayer : public testing::Test {
     }
   }
 
-  void awaitPicture(std::string_view picture, Size size = kStageSize, Vec2 at = kStageCentre) {
+  void awaitPicture(std::string_view picture, Size size, Vec2 at) {
     await(picture, [&] { return sees(picture, size, at); });
   }
 
@@ -96,7 +96,6 @@ class NewPlayer : public testing::Test {
 
 TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
   launch();
-  awaitPicture("LgBriskOtterGames.png");
   EXPECT_GT(countPicturesUntilTheMenu(), kStillPictures);
   EXPECT_EQ(saved("opciones.json")["historia"], 1);
 
@@ -115,8 +114,9 @@ TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
   EXPECT_EQ(game->stop(), 0);
 
   launch();
-  awaitPicture("LgBriskOtterGames.png");
-  EXPECT_LE(countPicturesUntilTheMenu(), kStillPictures);
+  EXPECT_THAT(countPicturesUntilTheMenu(),
+              testing::AllOf(testing::Ge(4), testing::Le(kStillPictures)))
+      << "Two splashes, the loading picture and the menu";
   desktop.click({240, 200});
   awaitPicture("level2-act.png", {60, 50}, {130, 30});
   for (int star = 0; star < kStarsPerLevel; ++star) {

@@ -4,18 +4,9 @@
 #include <fstream>
 
 #include "platform/core/log.h"
-#include "platform/media/media_file.h"
+#include "platform/media/playing_time.h"
 
 namespace platform {
-namespace {
-
-std::optional<Duration> probePlayingTime(const std::filesystem::path& file) {
-  const MediaFile media = openMedia(file);
-  if (!media || media->duration <= 0) return std::nullopt;
-  return std::chrono::ceil<Duration>(std::chrono::microseconds(media->duration));
-}
-
-}  // namespace
 
 std::optional<std::filesystem::path> AssetFolder::find(std::string_view name) const {
   const std::scoped_lock lock(mutex_);

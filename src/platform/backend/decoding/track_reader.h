@@ -10,8 +10,8 @@ extern "C" {
 
 #include <filesystem>
 
+#include "platform/backend/decoding/media_file.h"
 #include "platform/core/owned.h"
-#include "platform/media/media_file.h"
 #include "platform/time/clock.h"
 
 namespace platform {

@@ -1,7 +1,5 @@
 #pragma once
 
-// Only sources that decode or measure media include this.
-
 extern "C" {
 #include <libavformat/avformat.h>
 }

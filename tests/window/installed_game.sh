@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game and takes it through a first launch in a real window.
-# Usage: xvfb-run first_launch.sh <cmake> <build folder>
+# Usage: xvfb-run installed_game.sh <cmake> <build folder>
 set -euo pipefail
 
 scratch=$(mktemp -d)

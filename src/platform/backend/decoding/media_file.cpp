@@ -1,6 +1,8 @@
-#include "platform/media/media_file.h"
+#include "platform/backend/decoding/media_file.h"
 
 #include <mutex>
+
+#include "platform/media/playing_time.h"
 
 namespace platform {
 
@@ -17,6 +19,12 @@ MediaFile openMedia(const std::filesystem::path& file) {
   MediaFile media(format);
   if (avformat_find_stream_info(format, nullptr) < 0) return nullptr;
   return media;
+}
+
+std::optional<Duration> probePlayingTime(const std::filesystem::path& file) {
+  const MediaFile media = openMedia(file);
+  if (!media || media->duration <= 0) return std::nullopt;
+  return std::chrono::ceil<Duration>(std::chrono::microseconds(media->duration));
 }
 
 }  // namespace platform
