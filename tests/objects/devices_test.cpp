@@ -60,7 +60,7 @@ TEST_F(Devices, TheKeyOpensTheGateForGood) {
   definition.shapes = ShapeSetName::formas_guiss;
   definition.shot.ignored = {"llave"};
   definition.shot.quickEnd = {"palo"};
-  place(KeyAndGate{.gateAt = {260, 200}, .keyAt = {90, 200}});
+  place(KeyAndGate{.gateAt = {260, 200}, .keyAt = {40, 178}});
   begin();
   for (const auto& [pull, passes] :
        {std::pair{kShortPull, false}, {{170, 250}, false}, {kShortPull, true}}) {
