@@ -1,10 +1,12 @@
 // What the game costs, without a window and without a graphics card.
 
-#include <fstream>
-#include <string>
+#include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "app/scene_names.h"
 #include "platform/backend/snapshot.h"
@@ -33,13 +35,16 @@ struct Screen : platform::OffscreenDisplay {
   void show(const Rig& rig) { draw(*rig.runtime().stage, pelko::kStageBounds); }
 };
 
-/// A line of the kernel's account of this process, in megabytes.
-double memoryFigure(std::string_view name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(name)) return std::stod(line.substr(name.size())) * 1024 / 1e6;
-  }
-  return 0;
+/// Both in megabytes.
+double heapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+}
+
+double peakResidentMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
 /// Plays the level's recorded win over and over, and times the frames in which the hero flies.
@@ -81,10 +86,10 @@ void memoryOver300Visits(benchmark::State& state) {
     for (int frame = 0; play.step(); ++frame) {
       if (frame % 5 == 0) screen.show(rig);
     }
-    if (visits == 60) state.counters["MB after 60"] = memoryFigure("VmRSS:");
+    if (visits == 30) state.counters["heap MB after 30"] = heapInUse();
   }
-  state.counters["MB after 300"] = memoryFigure("VmRSS:");
-  state.counters["MB at peak"] = memoryFigure("VmHWM:");
+  state.counters["heap MB after 300"] = heapInUse();
+  state.counters["resident MB at peak"] = peakResidentMemory();
 }
 
 void drawnFrameInFlight(benchmark::State& state) {

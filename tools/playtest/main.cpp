@@ -106,7 +106,7 @@ int run(int argc, char** argv) {
   command->add_option("--effort", solving.effort, "Random shots that each search starts from")
       ->check(CLI::Range(100, 10'000'000));
   command->add_option("--only", solving.only)->check(CLI::IsMember({"survey", "win", "stars"}));
-  command->add_option("--via", solving.via, "What the route of the win must hold");
+  command->add_option("--via", solving.via, "A picture that the win must touch, or \"nothing\"");
   command->add_option("--out", solving.folder, "The folder for the recordings");
   command->callback([&] { solve(solving); });
 

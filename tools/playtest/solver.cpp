@@ -71,7 +71,9 @@ Survey Solver::survey() {
 }
 
 std::optional<Solution> Solver::findWin(const std::string& via) {
-  const auto isOnRoute = [&](const Trial& t) { return t.route.find(via) != std::string::npos; };
+  const auto isOnRoute = [&](const Trial& t) {
+    return via == "nothing" ? t.route.empty() : t.route.find(via) != std::string::npos;
+  };
   const auto wins = [&](const Trial& t) { return t.report.isWon() && isOnRoute(t); };
   const auto merit = [&](const Trial& t) { return progress(t) - (isOnRoute(t) ? 0 : 1500); };
 

@@ -33,7 +33,8 @@ class Solver {
   /// Tries first shots spread evenly over the whole stage and six seconds of waiting.
   Survey survey();
 
-  /// The win that a hand can best repeat, of those whose route holds `via`.
+  /// The win that a hand can best repeat, of those whose route holds `via`. By way of
+  /// "nothing" is a clean flight.
   std::optional<Solution> findWin(const std::string& via = "");
 
   std::optional<Solution> findThreeStars();
