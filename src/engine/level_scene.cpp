@@ -61,6 +61,7 @@ LevelScene::LevelScene(Game& game, const LevelDefinition& definition)
 }
 
 void LevelScene::onTouch(const TouchEvent& touch) {
+  shop_.settleContacts();
   if (!isPlaying_) return;
 
   if (touch.phase == TouchPhase::began) {
@@ -110,6 +111,9 @@ void LevelScene::haltPlay() {
 }
 
 void LevelScene::pauseLevel() {
+  // A contact of the last step may yet end the level.
+  shop_.settleContacts();
+  if (!isPlaying_) return;
   haltPlay();
   showPauseMenu(shop_, [this] { resumeLevel(); });
 }

@@ -28,7 +28,14 @@ void Workshop::onTouch(const Body& body, std::string_view name, Callback action)
 }
 
 void Workshop::afterTouch(const Body& body, std::string_view name, Callback action) {
-  onTouch(body, name, [this, action = std::move(action)] { scope.after(kAfterContact, action); });
+  onTouch(body, name, [this, action = std::move(action)] {
+    waitingActions_.push_back(action);
+    scope.after(kAfterContact, [this] { settleContacts(); });
+  });
+}
+
+void Workshop::settleContacts() {
+  for (const Callback& action : std::exchange(waitingActions_, {})) action();
 }
 
 Ref<Text> Workshop::addText(const Ref<Group>& group, std::string_view text, float size, Color color,

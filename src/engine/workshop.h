@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "engine/layers.h"
@@ -42,6 +43,10 @@ struct Workshop {
   void onTouch(const Body& body, std::string_view name, Callback action);
   void afterTouch(const Body& body, std::string_view name, Callback action);
 
+  /// Does now what `afterTouch` has left waiting. A frame delivers input before its timers, so
+  /// whoever answers the player calls this first, or a tap would not see a piece just reached.
+  void settleContacts();
+
   /// Adds a text in the level's font.
   Ref<Text> addText(const Ref<Group>& group, std::string_view text, float size, Color color,
                     Vec2 position, Vec2 anchor = platform::kCentre) const;
@@ -54,6 +59,9 @@ struct Workshop {
 
   /// The action of a button that leaves the level.
   Callback leaveFor(std::string scene) const;
+
+ private:
+  std::vector<Callback> waitingActions_;
 };
 
 /// What a contact sets off waits this long, which is until just before the next physics step.

@@ -55,6 +55,18 @@ TEST_F(PauseTest, SuspendingPausesSilentlyAndOnlyWhileTheHeroWaits) {
   EXPECT_FALSE(shows("pause_back.png"));
 }
 
+TEST_F(PauseTest, AWinThatWasAlreadyDueLeavesNoPauseMenuToResumeFrom) {
+  definition.hasGround = false;
+  definition.piece = {
+      .image = "objeto1.png", .at = {600, 3000}, .collector = kFriendName, .winsAtOnce = true};
+  definition.objects = {block(kFriendName, {60, 60}, {600, 0}).loose()};
+  begin();
+  awaitContactWithPiece();
+  suspend();
+  EXPECT_TRUE(shows("youwin.png"));
+  EXPECT_FALSE(shows("pause_back.png") || button("ResumeButton"));
+}
+
 TEST_F(PauseTest, EachSwitchSwitchesItsOwnSettingOnly) {
   begin();
   press("PauseButton");

@@ -123,6 +123,21 @@ TEST_F(ShotsTest, ATapDoesNothingInFlightButClaimsATakenPieceAtOnce) {
   EXPECT_TRUE(shows("youwin.png"));
 }
 
+TEST_F(ShotsTest, ATapRightAfterTheLastShotHasReachedThePieceWins) {
+  putInReach(0, true);
+  begin();
+  while (lives() > 1) {
+    shoot({300, 300});
+    awaitHero();
+  }
+  shoot(kShortPull);
+  awaitContactWithPiece();
+  tap({100, 100});
+  run(1s);
+  EXPECT_TRUE(shows("youwin.png"));
+  EXPECT_EQ(level()->score(), 20000);
+}
+
 TEST_F(ShotsTest, NothingPendingBringsPlayBackOnceALevelHasEndedAtOnce) {
   LevelContext* context = nullptr;
   definition.objects = {[&](LevelContext& level) { context = &level; }};

@@ -50,6 +50,17 @@ class LevelTest : public GameTest {
     tap({100, 100});
   }
 
+  /// Stops after the step in which something has come to touch the piece, which is not counted yet.
+  void awaitContactWithPiece() const {
+    bool isTouched = false;
+    pelko::Scope scope(runtime());
+    scope.on(level()->shop().physics.collisions, [&](const pelko::Collision& contact) {
+      isTouched |=
+          contact.self.myName == pelko::kPieceName || contact.other.myName == pelko::kPieceName;
+    });
+    timeUntil([&] { return isTouched; });
+  }
+
   /// Puts the piece and so many coins where the hero is as it leaves the catapult.
   void putInReach(int coins, bool piece) {
     std::fill_n(definition.coins.begin(), coins, pelko::Vec2{170, 200});
