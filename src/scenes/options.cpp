@@ -46,9 +46,6 @@ Options::Options(Game& game) : MenuScene(game, "levels_back.png") {
              .at = {240, 260},
              .actsOnce = true,
              .onRelease = [this] { leaveForMenu(); }});
-
-  // A reset forgets a switch that was not saved, so the tune that it started must end here.
-  if (!musicSetting) audio().stopAll();
   startMenuMusic();
 }
 

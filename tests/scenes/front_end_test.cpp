@@ -148,6 +148,18 @@ TEST_F(FrontEnd, AResetClearsProgressAloneAndTheMusicGoesOn) {
   EXPECT_THAT(heard(), Contains("pelko.mp3").Times(1));
 }
 
+TEST_F(FrontEnd, MusicThatASwitchStartedOutlastsAResetAndIsNeverDoubled) {
+  game().opciones.store(kMusicKey, 0);
+  enter("options");
+  press("NoSoundsButton");
+  press("resetButton");
+  timeTo("loadoptionsInGame");
+  timeTo("options");
+  EXPECT_THAT(tunes(), ElementsAre("pelko.mp3"));
+  press("NoSoundsButton");
+  EXPECT_THAT(heard(), Contains("pelko.mp3").Times(1));
+}
+
 TEST_F(FrontEnd, TheStoreLinkOpensOnceAVisit) {
   enter("moregames");
   press("fbButton");
