@@ -74,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLossAtOnce, testing::ValuesIn(recordedLoss
                            return name;
                          });
 
+using Level28 = support::GameTest;
+
+// No known shot sends Dorna out on the right, so she is put there.
+TEST_F(Level28, IsLostOnceTheFriendIsPastTheWorldsEndAndNotAtIt) {
+  enterLevel(28);
+  timeUntil([&] { return level()->isReadyToAim(); });
+  for (const auto& [x, isLost] : {std::pair{960.0F, false}, {960.1F, true}}) {
+    named(kFriendName)->moveTo({x, 20});
+    runtime().step();
+    EXPECT_EQ(shows("youlose.png"), isLost) << x;
+  }
+}
+
 class Campaign : public support::GameTest {
  protected:
   void goToLevelSelect() {
