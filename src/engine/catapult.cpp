@@ -20,8 +20,14 @@ struct Grip {
 constexpr Grip kLevelGrip = {{-13, 0}, {-13, -4}, {-15, 4}};
 constexpr Grip kLowGrip = {{-8, 8}, {-13, 10}, {-5, 12}};
 
-void addStrap(const Ref<Group>& group, Vec2 from, Vec2 to) {
-  group->add<platform::Line>(from, to, Color{64, 49, 38}, 5.0F);
+Ref<Node> addStrap(const Ref<Group>& group, Vec2 from, Vec2 to) {
+  return group->add<platform::Line>(from, to, Color{64, 49, 38}, 5.0F);
+}
+
+Ref<Image> buildOrb(const Ref<Group>& group) {
+  Ref<Image> orb = group->add<Image>("orb.png", Size{96, 96});
+  orb->isVisible = false;
+  return orb;
 }
 
 }  // namespace
@@ -31,15 +37,12 @@ Catapult::Catapult(Workshop& shop, Hero& hero)
       definition_(shop.definition.catapult),
       hero_(hero),
       pullOrigin_(lifted({147, 200})),
-      shotOrb_(shop.layers.orbGroup->add<Image>("orb.png", Size{96, 96})) {
-  shotOrb_->isVisible = false;
-
+      shotOrb_(buildOrb(shop.layers.orbGroup)) {
   const Ref<Group>& group = shop.layers.catapultGroup;
   group->add<Image>("catback.png", Size{20, 100}, lifted({152, 230}))->setScale(kPostScale);
-  backBand_ = group->add<Group>();
   hero.node()->toFront();
-  frontBand_ = group->add<Group>();
-  group->add<Image>("catfront.png", Size{160, 150}, lifted({135, 250}))->setScale(kPostScale);
+  frontPost_ = group->add<Image>("catfront.png", Size{160, 150}, lifted({135, 250}));
+  frontPost_->setScale(kPostScale);
 
   shop.audio.load(kLaunchSound);
 }
@@ -76,14 +79,18 @@ void Catapult::drawBand() {
   const auto onHero = [&](Vec2 offset) { return centre + Vec2{offset.x * side, offset.y}; };
 
   removeBand();
-  addStrap(backBand_, lifted({150, 205}), onHero(grip.band));
-  addStrap(frontBand_, lifted({125, 215}), onHero(grip.band));
-  addStrap(frontBand_, onHero(grip.pouchFrom), onHero(grip.pouchTo));
+  const Ref<Group>& group = shop_.layers.catapultGroup;
+  myLineBack_ = addStrap(group, lifted({150, 205}), onHero(grip.band));
+  hero_.node()->toFront();
+  myLine_ = addStrap(group, lifted({125, 215}), onHero(grip.band));
+  tucocuero_ = addStrap(group, onHero(grip.pouchFrom), onHero(grip.pouchTo));
+  frontPost_->toFront();
 }
 
 void Catapult::removeBand() const {
-  backBand_->clear();
-  frontBand_->clear();
+  myLineBack_->remove();
+  myLine_->remove();
+  tucocuero_->remove();
 }
 
 void Catapult::showPull(Vec2 finger) const {

@@ -39,10 +39,12 @@ class Catapult {
   Hero& hero_;
   Vec2 pullOrigin_;
   Ref<Image> shotOrb_;
+  Ref<Image> frontPost_;
 
-  // The band passes behind the hero and in front of it.
-  Ref<Group> backBand_;
-  Ref<Group> frontBand_;
+  // The band behind the hero, the band in front of it, and the pouch.
+  Ref<Node> myLineBack_;
+  Ref<Node> myLine_;
+  Ref<Node> tucocuero_;
   bool isAiming_ = false;
 };
 

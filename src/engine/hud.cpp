@@ -52,9 +52,9 @@ void Hud::setScore(int points) {
   tally_.setText("SCORE : " + formatThousands(score_));
 }
 
-void Hud::blinkTapText() {
-  blinkTimer_ = scope_.every(350ms, platform::kEndless,
-                             [this] { tapText_->isVisible = !tapText_->isVisible; });
+void Hud::callForTap() {
+  const auto blinkTapText = [this] { tapText_->isVisible = !tapText_->isVisible; };
+  blinkTimer_ = scope_.every(350ms, platform::kEndless, blinkTapText);
 }
 
 void Hud::hideTapText() {

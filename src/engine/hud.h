@@ -23,7 +23,8 @@ class Hud {
   /// The score texts, which the results panel takes over.
   const Ref<Group>& scoreTexts() const { return tally_.group(); }
 
-  void blinkTapText();
+  /// The text blinks until it is hidden.
+  void callForTap();
   void hideTapText();
 
   bool isPauseButtonShown() const { return pauseButton_->isVisible; }

@@ -19,15 +19,16 @@ void Instructions::showInstructions(std::string_view picture) {
   shop_.physics.pause();
   const Ref<Group>& group = shop_.layers.instructionsGroup;
   instrucciones_ = addScreenPicture(group, picture);
-  shop_.addTapButton(group, {.id = "Cerrar",
-                             .image = "okbtn.png",
-                             .size = {40, 40},
-                             .at = {400, 50},
-                             .onRelease = [this] { closeInstructions(); }});
+  cerrarScrBtn_ = shop_.addTapButton(group, {.id = "Cerrar",
+                                             .image = "okbtn.png",
+                                             .size = {40, 40},
+                                             .at = {400, 50},
+                                             .onRelease = [this] { closeInstructions(); }});
 }
 
 void Instructions::closeInstructions() {
-  shop_.layers.instructionsGroup->clear();
+  instrucciones_->remove();
+  cerrarScrBtn_->remove();
   // It is saved with the next win: a player who quits before that is shown them again.
   shop_.game.niveles.store(instructionsKey(shop_.definition.number), true);
   shop_.physics.resume();

@@ -19,6 +19,7 @@ class Instructions {
   Workshop& shop_;
   Callback onClosed_;
   Ref<Image> instrucciones_;
+  Ref<Button> cerrarScrBtn_;
 };
 
 }  // namespace pelko

@@ -52,8 +52,15 @@ LevelScene::LevelScene(Game& game, const LevelDefinition& definition)
   shop_.audio.load(kWinSound);
   shop_.audio.load(kLoseSound);
   buildGround(shop_);
-  for (const LevelObject& build : definition.objects) build(context_);
+  buildLevel();
+  startLevel();
+}
 
+void LevelScene::buildLevel() {
+  for (const LevelObject& build : shop_.definition.objects) build(context_);
+}
+
+void LevelScene::startLevel() {
   scope().on(runtime().touches.unhandled, [this](const TouchEvent& touch) { onTouch(touch); });
   scope().on(runtime().enterFrame, [this] { onEnterFrame(); });
   scope().on(runtime().enterFrame, [this] { shop_.mover.animate(); });
@@ -133,7 +140,7 @@ bool LevelScene::showResults(Outcome outcome) {
   shop_.audio.stopAll();
   shop_.audio.play(isWon ? kWinSound : kLoseSound);
   haltPlay();
-  shots_.stop();
+  shots_.onResultsShown();
   collectibles_.close();
 
   if (isWon) {

@@ -34,6 +34,9 @@ class LevelScene : public GameScene {
   const std::optional<Results>& results() const { return results_; }
 
  private:
+  void buildLevel();
+  void startLevel();
+
   void onTouch(const TouchEvent& touch);
   void onEnterFrame();
   void onSystemEvent(platform::SystemEvent event);

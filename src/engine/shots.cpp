@@ -72,7 +72,7 @@ void Shots::poofHero() {
   parts_.camera.panToGoal();
   nextStep(kStepDelay, [this] {
     waitingForTap_ = true;
-    parts_.hud.blinkTapText();
+    parts_.hud.callForTap();
   });
 }
 
@@ -101,7 +101,7 @@ void Shots::resetHero() {
 }
 
 void Shots::placeHero() {
-  if (isStopped_) return;
+  if (resultsShown_) return;
   parts_.camera.onHeroPlaced();
   parts_.hero.place(parts_.catapult.restPosition());
   nextStep(kPlacingTime, [this] {
@@ -110,8 +110,8 @@ void Shots::placeHero() {
   });
 }
 
-void Shots::stop() {
-  isStopped_ = true;
+void Shots::onResultsShown() {
+  resultsShown_ = true;
   waitingForTap_ = false;
   stepTimer_.cancel();
   trail_.stop();
@@ -120,7 +120,7 @@ void Shots::stop() {
 
 void Shots::nextStep(Duration delay, Callback step) {
   stepTimer_.cancel();
-  if (!isStopped_) stepTimer_ = shop_.scope.after(delay, std::move(step));
+  if (!resultsShown_) stepTimer_ = shop_.scope.after(delay, std::move(step));
 }
 
 }  // namespace pelko

@@ -46,7 +46,7 @@ class Shots {
   void watchFlight();
 
   /// Ends the round for good. Only a poof that is already due still comes.
-  void stop();
+  void onResultsShown();
 
  private:
   enum class Ending { quickHit, ordinaryHit, leftTheWorld };
@@ -72,7 +72,7 @@ class Shots {
   std::optional<FlightWatch> flight_;
   int lives_ = kLives;
   bool waitingForTap_ = false;
-  bool isStopped_ = false;
+  bool resultsShown_ = false;
   Handle stepTimer_;
 };
 

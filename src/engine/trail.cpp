@@ -20,8 +20,8 @@ void Trail::startTrail() {
 void Trail::dropTrailDot() {
   const TrailStyle& style = shop_.definition.shot.trail;
   shop_.layers.trailGroup->add<platform::Circle>(
-      hero_.position(), isNextDotLarge_ ? style.largeRadius : style.smallRadius, platform::kWhite);
-  isNextDotLarge_ = !isNextDotLarge_;
+      hero_.position(), trailNum_ == 0 ? style.largeRadius : style.smallRadius, platform::kWhite);
+  trailNum_ = 1 - trailNum_;
 }
 
 }  // namespace pelko

@@ -20,7 +20,9 @@ class Trail {
   Workshop& shop_;
   const Hero& hero_;
   Handle trailTimer_;
-  bool isNextDotLarge_ = true;
+
+  /// 0 when the next dot is a large one, 1 when it is a small one.
+  int trailNum_ = 0;
 };
 
 }  // namespace pelko

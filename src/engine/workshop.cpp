@@ -52,9 +52,9 @@ Ref<Button> Workshop::addTapButton(const Ref<Group>& group, platform::ButtonOpti
 }
 
 Ref<Node> Workshop::addShade(const Ref<Group>& group, float alpha) {
-  Ref<Node> shade = group->add<platform::Rectangle>(kStageBounds, platform::kBlack);
-  shade->alpha = alpha;
-  return shade;
+  Ref<Node> shadeRect = group->add<platform::Rectangle>(kStageBounds, platform::kBlack);
+  shadeRect->alpha = alpha;
+  return shadeRect;
 }
 
 Callback Workshop::leaveFor(std::string scene) const {

@@ -10,9 +10,10 @@ constexpr std::string_view kImpactSound = "impact.wav";
 void knocks(LevelContext& level, const Placed& box) {
   Workshop& shop = level.shop;
   shop.audio.load(kImpactSound);
-  shop.scope.onCollision(box.body, [&shop](const Collision&) {
+  const auto onBoxCollision = [&shop](const Collision&) {
     shop.scope.after(kAfterContact, [&shop] { shop.audio.play(kImpactSound); });
-  });
+  };
+  shop.scope.onCollision(box.body, onBoxCollision);
 }
 
 }  // namespace

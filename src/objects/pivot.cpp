@@ -22,9 +22,10 @@ LevelObject freeBlades(const Prop& hub) {
 
 void Sleigh::operator()(LevelContext& level) const {
   const Body post = anchor(level).body;
-  const Body sleigh = trineo(at).loose().with(losesWhen(hasReachedWorldsEnd))(level).body;
-  const platform::Joint myJoint = level.shop.physics.addPivotJoint(post, sleigh, pin);
-  level.shop.onTouch(sleigh, kHeroName, [myJoint] { myJoint.remove(); });
+  const Body vtrineo = trineo(at).loose().with(losesWhen(hasReachedWorldsEnd))(level).body;
+  const platform::Joint myJoint = level.shop.physics.addPivotJoint(post, vtrineo, pin);
+  const auto onSleighCollision = [myJoint] { myJoint.remove(); };
+  level.shop.onTouch(vtrineo, kHeroName, onSleighCollision);
 }
 
 }  // namespace pelko

@@ -10,6 +10,11 @@ namespace {
 
 constexpr Size kRowSize = {225, 45};
 
+constexpr ToggleOptions::Face kSoundOnBtn = {"SoundsButton", "music_on.png"};
+constexpr ToggleOptions::Face kSoundOffBtn = {"NoSoundsButton", "music_off.png"};
+constexpr ToggleOptions::Face kEffectsOnBtn = {"EfectoButton", "sound_on.png"};
+constexpr ToggleOptions::Face kEffectsOffBtn = {"NoEfectoButton", "sound_off.png"};
+
 }  // namespace
 
 Options::Options(Game& game) : MenuScene(game, "levels_back.png") {
@@ -19,15 +24,15 @@ Options::Options(Game& game) : MenuScene(game, "levels_back.png") {
 
   view()->add<Image>("tablon_opciones.png", Size{440, 320}, kStageCentre);
   addToggle(scope(), view(),
-            {.on = {"SoundsButton", "music_on.png"},
-             .off = {"NoSoundsButton", "music_off.png"},
+            {.on = kSoundOnBtn,
+             .off = kSoundOffBtn,
              .size = kRowSize,
              .at = {240, 110},
              .isOn = musicSetting,
              .onSwitch = [this](bool isOn) { switchMusic(isOn); }});
   addToggle(scope(), view(),
-            {.on = {"EfectoButton", "sound_on.png"},
-             .off = {"NoEfectoButton", "sound_off.png"},
+            {.on = kEffectsOnBtn,
+             .off = kEffectsOffBtn,
              .size = kRowSize,
              .at = {240, 160},
              .isOn = effectsSetting,
