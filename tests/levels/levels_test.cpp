@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLossAtOnce, testing::ValuesIn(recordedLoss
 
 using Level28 = support::GameTest;
 
-// No known shot sends Dorna out on the right, so she is put there.
+// No shot can stop Dorna on the very line, so she is put there.
 TEST_F(Level28, IsLostOnceTheFriendIsPastTheWorldsEndAndNotAtIt) {
   enterLevel(28);
   timeUntil([&] { return level()->isReadyToAim(); });
