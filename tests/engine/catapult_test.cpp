@@ -57,7 +57,7 @@ TEST_F(CatapultTest, TheForceKeepsGrowingWhereTheHeroHasStopped) {
 TEST_F(CatapultTest, TheRaisedCatapultMirrorsItsBand) {
   definition.catapult = kRaisedCatapult;
   begin();
-  EXPECT_EQ(hero().position(), Vec2(140, 175));
+  EXPECT_EQ(hero().position(), (Vec2{140, 175}));
   touch(TouchPhase::began, {150, 185});
   touch(TouchPhase::moved, {131, 237});
   EXPECT_EQ(
@@ -68,7 +68,7 @@ TEST_F(CatapultTest, TheRaisedCatapultMirrorsItsBand) {
       bandPoints(),
       std::vector<Vec2>({{150, 170}, {153, 180}, {125, 180}, {153, 180}, {153, 176}, {155, 184}}));
   touch(TouchPhase::moved, {400, 310});
-  EXPECT_EQ(hero().position(), Vec2(200, 210));
+  EXPECT_EQ(hero().position(), (Vec2{200, 210}));
 }
 
 TEST_F(CatapultTest, AnAimThatLostItsFingerIsFiredByTheNextTouch) {

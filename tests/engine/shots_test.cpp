@@ -20,7 +20,7 @@ TEST_F(ShotsTest, TheOpeningLooksAtTheGoalThenPansAndPlacesTheHero) {
   drag({140, 210}, kShortPull);
   EXPECT_THAT(awaitHero(), IsAbout(1850ms));
   EXPECT_EQ(cameraX(), 0);
-  EXPECT_EQ(hero().position(), Vec2(140, 210));
+  EXPECT_EQ(hero().position(), (Vec2{140, 210}));
   EXPECT_THAT(heard(), Contains("voz_pelko.mp3"));
 }
 

@@ -104,7 +104,7 @@ TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
   clickPicture("okbtn.png", {40, 40}, {400, 50});
   awaitPicture("pausebtn.png", {30, 30}, {442, 288});
   const playtest::Shot shot = support::recordingOf(1, "stars").shots.at(0);
-  desktop.drag({140, 210}, Vec2(shot.x, shot.y));
+  desktop.drag({140, 210}, shot.target());
   await("the win", [&] {
     desktop.click({60, 60});
     return sees("nextlevelbtn.png", {60, 60}, {371, 186});

@@ -54,13 +54,12 @@ bool Playthrough::wantsToTap() const {
 
 void Playthrough::aim() {
   const Shot& shot = recording_.shots[nextShot_];
-  const Vec2 target = {static_cast<float>(shot.x), static_cast<float>(shot.y)};
   // The press, the drag and the release take a frame each.
   const int gestureFrame = framesReady_++ - std::max(shot.wait, 0);
   if (gestureFrame == 0) rig_.runtime().post(pelko::TouchPhase::began, level_.hero().position());
-  if (gestureFrame == 1) rig_.runtime().post(pelko::TouchPhase::moved, target);
+  if (gestureFrame == 1) rig_.runtime().post(pelko::TouchPhase::moved, shot.target());
   if (gestureFrame == 2) {
-    rig_.runtime().post(pelko::TouchPhase::ended, target);
+    rig_.runtime().post(pelko::TouchPhase::ended, shot.target());
     framesReady_ = 0;
     ++nextShot_;
   }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/geometry.h"
+
 namespace playtest {
 
 /// Once the hero is ready: wait this many frames, press on it, drag to this point of the stage and
@@ -13,6 +15,8 @@ struct Shot {
   int wait = 0;
   int x = 0;
   int y = 0;
+
+  platform::Vec2 target() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
   friend Shot operator+(Shot a, Shot b) { return {a.wait + b.wait, a.x + b.x, a.y + b.y}; }
   friend auto operator<=>(const Shot&, const Shot&) = default;

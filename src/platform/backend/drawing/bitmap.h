@@ -16,7 +16,6 @@ struct PixelSize {
     return {0, 0, static_cast<float>(width), static_cast<float>(height)};
   }
 
-  // NOLINTNEXTLINE(modernize-use-nullptr): the zero is the compiler's own.
   friend constexpr auto operator<=>(PixelSize, PixelSize) = default;
 };
 

@@ -14,7 +14,6 @@ struct Figure {
   Pixel fill = 0;
   Pixel stroke = 0;
 
-  // NOLINTNEXTLINE(modernize-use-nullptr): the zero is the compiler's own.
   friend auto operator<=>(const Figure&, const Figure&) = default;
 };
 
