@@ -45,6 +45,9 @@ bool Playthrough::step() {
 }
 
 bool Playthrough::wantsToTap() const {
+  const bool isDragging = !hasFiredLastShot() && framesReady_ > recording_.shots[nextShot_].wait;
+  if (isDragging) return false;
+
   const bool isAsked = level_.shots().waitingForTap();
   if (level_.collectibles().isPieceTaken()) {
     return sincePieceTaken_ >= kReactionTime && (isAsked || level_.isReadyToAim());
