@@ -3,17 +3,15 @@
 #include <thread>
 
 #include "app/config.h"
+#include "playtest/desktop.h"
 #include "support/game_test.h"
-#include "window/desktop.h"
 
 namespace pelko {
 namespace {
 
 namespace fs = std::filesystem;
-using desktop::Desktop;
-using desktop::Process;
-
-const std::string kProgram = PELKO_ASSETS_DIR "/../pelko-murra";
+using playtest::Desktop;
+using playtest::Process;
 
 /// Only the film shows more different pictures than this before the main menu.
 constexpr int kStillPictures = 10;
@@ -22,8 +20,7 @@ constexpr int kStillPictures = 10;
 class NewPlayer : public testing::Test {
  protected:
   void launch() {
-    game.emplace(desktop.command(
-        kProgram, {"XDG_DATA_HOME=" + home.path().string(), "SDL_AUDIODRIVER=dummy"}));
+    game.emplace(desktop.gameCommand(PELKO_ASSETS_DIR "/../pelko-murra", home.path()));
   }
 
   /// Whether the screen shows the middle of that picture, which is opaque, at that place.

@@ -1,5 +1,6 @@
-// What the game costs, without a window and without a graphics card.
+// What the game costs without a graphics card.
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "app/scene_names.h"
 #include "platform/backend/snapshot.h"
+#include "playtest/desktop.h"
 #include "playtest/playthrough.h"
 
 namespace {
@@ -113,10 +115,27 @@ void buildLevelAndDraw(benchmark::State& state) {
   }
 }
 
+/// The real program on a first launch, until its window shows anything but black.
+void startToFirstFrame(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const playtest::Desktop desktop;
+    const platform::ScratchDirectory home;
+    const auto start = std::chrono::steady_clock::now();
+    const playtest::Process game(
+        desktop.gameCommand(PELKO_ASSETS_DIR "/../pelko-murra", home.path()));
+    std::chrono::duration<double> elapsed{};
+    while (desktop.screenshot().at(10, 10) == platform::kBlack && elapsed.count() < 10) {
+      elapsed = std::chrono::steady_clock::now() - start;
+    }
+    state.SetIterationTime(elapsed.count());
+  }
+}
+
 const std::vector<std::int64_t> kLevels = benchmark::CreateDenseRange(1, pelko::kLevelCount, 1);
 
 // Memory comes first, before a larger screen has raised the peak.
 BENCHMARK(memoryOver300Visits)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(startToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(drawnFrameInFlight)
     ->ArgsProduct({kLevels, {960}, {640}})
     ->ArgsProduct({kLevels, {1920}, {1080}})

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
-constexpr std::size_t kSpareScreens = 4;
+constexpr std::size_t kSpareScreens = 2;
 
 Bitmap stretch(const Bitmap& source, Rect area, const Fit& fit) {
   if (fit.flipsX) std::swap(area.left, area.right);

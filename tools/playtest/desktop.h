@@ -10,7 +10,7 @@
 #include "platform/backend/snapshot.h"
 #include "platform/storage/scratch_directory.h"
 
-namespace desktop {
+namespace playtest {
 
 /// A program that is started without a shell, and is stopped at the latest with this object.
 class Process {
@@ -36,9 +36,9 @@ class Desktop {
 
   Desktop();
 
-  /// The command that runs a program on this desktop, with these further variables.
-  std::vector<std::string> command(const std::string& program,
-                                   const std::vector<std::string>& variables = {}) const;
+  /// The command that starts the game here, unheard, with `dataHome` as the user's data directory.
+  std::vector<std::string> gameCommand(const std::filesystem::path& program,
+                                       const std::filesystem::path& dataHome) const;
 
   platform::Snapshot screenshot() const;
 
@@ -52,4 +52,4 @@ class Desktop {
   std::string display_;
 };
 
-}  // namespace desktop
+}  // namespace playtest

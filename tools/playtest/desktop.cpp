@@ -1,4 +1,4 @@
-#include "window/desktop.h"
+#include "playtest/desktop.h"
 
 #include <array>
 #include <csignal>
@@ -11,7 +11,7 @@
 
 #include "platform/storage/files.h"
 
-namespace desktop {
+namespace playtest {
 
 Process::Process(std::vector<std::string> command) {
   std::vector<char*> arguments(command.size() + 1);
@@ -47,12 +47,14 @@ Desktop::Desktop() {
   if (display_.empty()) throw std::runtime_error("Xvfb did not start");
 }
 
-std::vector<std::string> Desktop::command(const std::string& program,
-                                          const std::vector<std::string>& variables) const {
-  std::vector<std::string> words = {"env", "DISPLAY=:" + display_, "SDL_VIDEODRIVER=x11"};
-  words.insert(words.end(), variables.begin(), variables.end());
-  words.push_back(program);
-  return words;
+std::vector<std::string> Desktop::gameCommand(const std::filesystem::path& program,
+                                              const std::filesystem::path& dataHome) const {
+  return {"env",
+          "DISPLAY=:" + display_,
+          "SDL_VIDEODRIVER=x11",
+          "SDL_AUDIODRIVER=dummy",
+          "XDG_DATA_HOME=" + dataHome.string(),
+          program};
 }
 
 platform::Snapshot Desktop::screenshot() const {
@@ -79,11 +81,10 @@ void Desktop::drag(platform::Vec2 from, platform::Vec2 to) const {
   const auto pixel = [](float point) {
     return std::to_string(static_cast<int>(point * kPixelsPerPoint));
   };
-  std::vector<std::string> words = command("xdotool");
-  words.insert(words.end(),
-               {"mousemove", pixel(from.x), pixel(from.y), "mousedown", "1", "sleep", "0.1",
-                "mousemove", pixel(to.x), pixel(to.y), "sleep", "0.1", "mouseup", "1"});
-  if (Process(words).wait() != 0) throw std::runtime_error("xdotool failed");
+  Process mouse({"env", "DISPLAY=:" + display_, "xdotool", "mousemove", pixel(from.x),
+                 pixel(from.y), "mousedown", "1", "sleep", "0.1", "mousemove", pixel(to.x),
+                 pixel(to.y), "sleep", "0.1", "mouseup", "1"});
+  if (mouse.wait() != 0) throw std::runtime_error("xdotool failed");
 }
 
-}  // namespace desktop
+}  // namespace playtest
