@@ -99,6 +99,24 @@ void drawnFrameInFlight(benchmark::State& state) {
   timeFlights(state, static_cast<int>(state.range(0)), &screen);
 }
 
+/// The orb has another size in every frame of an aim, and grows with the finger's distance.
+void drawnFrameWhileAiming(benchmark::State& state) {
+  Screen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+  const Rig rig(resources());
+  rig.enterLevel(2);
+  while (!rig.level()->isReadyToAim()) rig.runtime().step();
+  rig.runtime().post(pelko::TouchPhase::began, rig.level()->hero().position());
+  screen.show(rig);
+
+  pelko::Vec2 finger = {static_cast<float>(state.range(0)), 320};
+  for ([[maybe_unused]] auto iteration : state) {
+    finger.y -= 2;
+    rig.runtime().post(pelko::TouchPhase::moved, finger);
+    rig.runtime().step();
+    screen.show(rig);
+  }
+}
+
 void undrawnFrameInFlight(benchmark::State& state) {
   timeFlights(state, static_cast<int>(state.range(0)), nullptr);
 }
@@ -140,6 +158,11 @@ BENCHMARK(drawnFrameInFlight)
     ->ArgsProduct({kLevels, {960}, {640}})
     ->ArgsProduct({kLevels, {1920}, {1080}})
     ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFrameWhileAiming)
+    ->ArgsProduct({{0, 480}, {960}, {640}})
+    ->ArgsProduct({{0, 480}, {1920}, {1080}})
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(undrawnFrameInFlight)
     ->ArgsProduct({kLevels})
