@@ -21,12 +21,6 @@ class StageTest : public testing::Test, public support::EmptyStage {
  protected:
   StageTest() { std::filesystem::create_directories(assets.root()); }
 
-  /// Puts one of the game's own assets into this stage's folder.
-  void borrow(const std::string& name) {
-    std::filesystem::create_symlink(std::filesystem::path(PELKO_ASSETS_DIR) / name,
-                                    assets.root() / name);
-  }
-
   /// A callback that adds the word to `happened`.
   Callback note(const std::string& word) {
     return [this, word] { happened.push_back(word); };

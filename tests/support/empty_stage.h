@@ -11,6 +11,7 @@
 #include "platform/display/text.h"
 #include "platform/runtime.h"
 #include "platform/storage/scratch_directory.h"
+#include "support/printers.h"
 
 namespace support {
 
@@ -33,6 +34,13 @@ class EmptyStage {
              .documents = scratch.path() / "documents",
              .device = {.isSimulator = isSimulator,
                         .linkOpener = [this](const std::string& url) { opened.push_back(url); }}}) {
+  }
+
+  /// Puts one of the game's own assets into this stage's folder.
+  void borrow(const std::string& name) const {
+    std::filesystem::create_directories(assets.root());
+    std::filesystem::copy_file(std::filesystem::path(PELKO_ASSETS_DIR) / name,
+                               assets.root() / name);
   }
 
   void run(platform::Duration time) {

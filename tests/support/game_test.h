@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,14 +13,7 @@
 #include "app/stores.h"
 #include "platform/storage/files.h"
 #include "playtest/playthrough.h"
-
-namespace platform {
-
-inline void PrintTo(Vec2 point, std::ostream* out) {
-  *out << '(' << point.x << ", " << point.y << ')';
-}
-
-}  // namespace platform
+#include "support/printers.h"
 
 namespace support {
 

@@ -9,11 +9,6 @@
 #include "platform/storage/files.h"
 
 namespace platform {
-
-void PrintTo(Color color, std::ostream* out) {
-  *out << +color.r << ' ' << +color.g << ' ' << +color.b;
-}
-
 namespace {
 
 constexpr Color kRed = {255, 0, 0};

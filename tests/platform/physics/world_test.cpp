@@ -53,6 +53,17 @@ TEST_F(PhysicsTest, KeepsTheUnitsThatTheLevelsWereBuiltIn) {
   EXPECT_NEAR(thrown.node->x, 45, 0.01);
 }
 
+TEST_F(PhysicsTest, ABodyOfFixedRotationSlidesWhereAnotherRolls) {
+  addGround();
+  const Thing rolling = addBall({0, 288});
+  const Thing sliding = addBall({-500, 288});
+  sliding.body.setFixedRotation(true);
+  for (const Thing& ball : {rolling, sliding}) ball.body.setLinearVelocity({100, 0});
+  run(1s);
+  EXPECT_GT(rolling.node->rotation, 90);
+  EXPECT_EQ(sliding.node->rotation, 0);
+}
+
 TEST_F(PhysicsTest, StandsStillWhilePausedOrInactiveAndPlacesWhatIsMoved) {
   const Thing ball = addBall({0, 0});
   world->pause();
