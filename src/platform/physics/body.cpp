@@ -6,6 +6,17 @@
 #include "platform/physics/world.h"
 
 namespace platform {
+namespace {
+
+Vec2 toPoints(b2Vec2 metres) {
+  return Vec2{metres.x, metres.y} * kPointsPerMetre;
+}
+
+}  // namespace
+
+b2Vec2 toMetres(Vec2 points) {
+  return {points.x / kPointsPerMetre, points.y / kPointsPerMetre};
+}
 
 void BodyState::followNode() {
   const bool hasMoved = node->position() != position;
@@ -14,13 +25,12 @@ void BodyState::followNode() {
   position = node->position();
   rotation = node->rotation;
   // What the program left alone keeps its exact value, not one that went through other units.
-  body->SetTransform(hasMoved ? b2Vec2(position.x / kPointsPerMetre, position.y / kPointsPerMetre)
-                              : body->GetPosition(),
+  body->SetTransform(hasMoved ? toMetres(position) : body->GetPosition(),
                      hasTurned ? toRadians(rotation) : body->GetAngle());
 }
 
 void BodyState::moveNode() {
-  position = Vec2{body->GetPosition().x, body->GetPosition().y} * kPointsPerMetre;
+  position = toPoints(body->GetPosition());
   rotation = toDegrees(body->GetAngle());
   node->moveTo(position);
   node->rotation = rotation;
@@ -61,15 +71,11 @@ void Body::setFixedRotation(bool isFixed) const {
 
 Vec2 Body::linearVelocity() const {
   const auto state = lock();
-  if (!state) return {};
-  const b2Vec2 velocity = state->body->GetLinearVelocity();
-  return Vec2{velocity.x, velocity.y} * kPointsPerMetre;
+  return state ? toPoints(state->body->GetLinearVelocity()) : Vec2{};
 }
 
 void Body::setLinearVelocity(Vec2 velocity) const {
-  if (const auto state = lock()) {
-    state->body->SetLinearVelocity({velocity.x / kPointsPerMetre, velocity.y / kPointsPerMetre});
-  }
+  if (const auto state = lock()) state->body->SetLinearVelocity(toMetres(velocity));
 }
 
 void Body::applyForce(Vec2 force) const {

@@ -11,8 +11,12 @@
 
 class b2Body;
 class b2Joint;
+struct b2Vec2;
 
 namespace platform {
+
+/// For places and velocities alike.
+b2Vec2 toMetres(Vec2 points);
 
 struct BodyState : std::enable_shared_from_this<BodyState> {
   Ref<Node> node;

@@ -16,10 +16,6 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-b2Vec2 toMetres(Vec2 point) {
-  return {point.x / kPointsPerMetre, point.y / kPointsPerMetre};
-}
-
 std::vector<Vec2> cornersOf(const Rect& rect) {
   return {{rect.left, rect.top},
           {rect.right, rect.top},
