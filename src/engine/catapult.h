@@ -10,7 +10,7 @@ class Catapult {
  public:
   Catapult(Workshop& shop, Hero& hero);
 
-  Vec2 restPosition() const { return lifted({140, 210}); }
+  Vec2 restPosition() const { return lifted(kHeroRest); }
   bool isInAimZone(Vec2 stagePoint) const;
 
   /// An aim lasts until its launch. One whose finger was lost is taken up by the next touch.

@@ -14,7 +14,7 @@ Hero::Hero(Workshop& shop)
       character_(shop.definition.hero.character),
       clip_(addCharacter(shop.layers.catapultGroup, character_, shop.definition.hero.frameRepeat)),
       poof_(shop.layers.poofGroup->add<Image>("poof.png", Size{80, 70})) {
-  clip_->moveTo({140, 210});
+  clip_->moveTo(kHeroRest);
   clip_->myName = kHeroName;
   clip_->isVisible = false;
   poof_->isVisible = false;

@@ -4,6 +4,9 @@
 
 namespace pelko {
 
+/// Where the hero waits on a catapult that stands on the ground.
+inline constexpr Vec2 kHeroRest = {140, 210};
+
 /// The flung character. One picture and one body serve every shot of a visit.
 class Hero {
  public:

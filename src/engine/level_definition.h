@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/clouds.h"
+#include "app/config.h"
 #include "app/vocabulary.h"
 #include "engine/characters.h"
 #include "engine/mover.h"
@@ -19,6 +20,9 @@ namespace pelko {
 struct LevelContext;
 
 inline constexpr int kCoinCount = 10;
+
+/// How many of them a win needs for its first, second and third star.
+inline constexpr std::array<int, kStarsPerLevel> kCoinsForStars = {1, 4, 8};
 
 struct HeroDefinition {
   Character character;

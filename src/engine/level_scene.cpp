@@ -1,7 +1,6 @@
 #include "engine/level_scene.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/stores.h"
 #include "engine/pause_menu.h"
@@ -16,8 +15,7 @@ constexpr std::string_view kLoseSound = "youlose.wav";
 constexpr int kLifeBonus = 10000;
 
 int starsFor(int coins) {
-  constexpr std::array<int, kStarsPerLevel> kCoinsNeeded = {1, 4, 8};
-  return static_cast<int>(std::ranges::count_if(kCoinsNeeded, [=](int n) { return coins >= n; }));
+  return static_cast<int>(std::ranges::count_if(kCoinsForStars, [=](int n) { return coins >= n; }));
 }
 
 const ShapeSet& shapeSet(const Resources& resources, ShapeSetName name) {

@@ -18,7 +18,6 @@ constexpr int kRefinements = 8;
 constexpr std::size_t kParents = 40;
 constexpr std::size_t kCandidates = 40;
 constexpr int kAllNeighbours = 75;
-constexpr int kCoinsForThreeStars = 8;
 
 /// With fewer, a win is a fluke that no hand could repeat.
 constexpr int kEnoughNeighbours = 25;
@@ -41,7 +40,7 @@ bool hasThreeStars(const Trial& trial) {
 }
 
 float progressToStars(const Trial& trial) {
-  return progress(trial) + std::min(trial.report.coins, kCoinsForThreeStars) * 10.0F;
+  return progress(trial) + std::min(trial.report.coins, pelko::kCoinsForStars.back()) * 10.0F;
 }
 
 /// For a shot that is to prepare a later one, and so must not end the level.
