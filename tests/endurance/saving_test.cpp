@@ -36,7 +36,7 @@ class Saving : public support::GameTest {
     run(300ms);
     press("Level1Button");
     runUntilScene("level1");
-    ASSERT_TRUE(playtest::Playthrough(*this, support::recordingOf(1, "win")).finish().isWon());
+    ASSERT_TRUE(playtest::Playthrough(*this, playtest::recordingOf(1, "win")).finish().isWon());
     ASSERT_TRUE(isUnlocked(game().niveles, 2));
   }
 

@@ -9,8 +9,8 @@ namespace pelko {
 namespace {
 
 using playtest::Playthrough;
+using playtest::recordingOf;
 using playtest::Report;
-using support::recordingOf;
 
 class EveryLevel : public support::GameTest, public testing::WithParamInterface<int> {};
 
@@ -23,8 +23,8 @@ TEST_P(EveryLevel, CanBeWonWithThreeStars) {
 TEST_P(EveryLevel, HasAWinThatAHandCanRepeat) {
   const playtest::Recording win = recordingOf(GetParam(), "win");
   ASSERT_EQ(win.level, GetParam());
-  EXPECT_TRUE(replay(support::resources(), win).isWon());
-  EXPECT_GE(playtest::Trials(support::resources()).winningNeighbours(win), 25);
+  EXPECT_TRUE(replay(playtest::resources(), win).isWon());
+  EXPECT_GE(playtest::Trials(playtest::resources()).winningNeighbours(win), 25);
 }
 
 TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, kLevelCount + 1),
 /// The recordings "levelNN-lose-<how>.txt".
 std::vector<std::string> recordedLosses() {
   std::vector<std::string> names;
-  for (const auto& file :
-       std::filesystem::directory_iterator(PELKO_SOURCE_DIR "/tests/recordings")) {
+  for (const auto& file : std::filesystem::directory_iterator(playtest::recordingsFolder())) {
     const std::string name = file.path().stem();
     if (name.find("-lose-") != std::string::npos) names.push_back(name);
   }
@@ -55,7 +54,7 @@ class EveryLossAtOnce : public support::GameTest,
 
 TEST_P(EveryLossAtOnce, OpensOnePanelWithNoCallToTapOverIt) {
   const auto recording =
-      playtest::readRecording(PELKO_SOURCE_DIR "/tests/recordings/" + GetParam() + ".txt");
+      playtest::readRecording(playtest::recordingsFolder() / (GetParam() + ".txt"));
   enterLevel(recording.level);
   ASSERT_EQ(Playthrough(*this, recording).finish().result, Outcome::lost);
   EXPECT_GT(level()->shots().lives(), 0);

@@ -7,7 +7,6 @@
 namespace playtest {
 namespace {
 
-using support::resources;
 using testing::HasSubstr;
 
 TEST(Recordings, SurviveTheirTextAndHaveSeventyFiveNeighbours) {
@@ -39,7 +38,7 @@ TEST(Replay, ReportsLevelsThatAreOpenLostAndWon) {
   EXPECT_EQ(replay(resources(), {1, {miss}}).toJson(),
             R"({"level":1,"result":"open","score":0,"coins":0,"stars":0})");
   EXPECT_THAT(replay(resources(), {1, {miss, miss, miss, miss}}).toJson(), HasSubstr(R"("lost")"));
-  EXPECT_THAT(replay(resources(), support::recordingOf(1, "win")).toJson(), HasSubstr(R"("won")"));
+  EXPECT_THAT(replay(resources(), recordingOf(1, "win")).toJson(), HasSubstr(R"("won")"));
 }
 
 TEST(Solver, FindsWhatAFreshReplayConfirms) {

@@ -53,7 +53,7 @@ TEST_F(SceneAssets, EverythingThatASceneAsksForIsBaked) {
   checkButtons();
 
   const playtest::Shot miss = {0, 0, 320};
-  for (const auto& recording : {support::recordingOf(1, "win"), {1, {miss, miss, miss, miss}}}) {
+  for (const auto& recording : {playtest::recordingOf(1, "win"), {1, {miss, miss, miss, miss}}}) {
     rig.enterLevel(1);
     ASSERT_TRUE(playtest::Playthrough(rig, recording).finish().result);
     rig.run(2s);

@@ -13,24 +13,16 @@
 #include "app/stores.h"
 #include "platform/storage/files.h"
 #include "playtest/playthrough.h"
+#include "playtest/project.h"
 #include "support/printers.h"
 
 namespace support {
 
-inline const pelko::Resources& resources() {
-  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
-  return kResources;
-}
-
-inline playtest::Recording recordingOf(int level, std::string_view kind) {
-  return playtest::readRecording(
-      fmt::format(PELKO_SOURCE_DIR "/tests/recordings/level{:02}-{}.txt", level, kind));
-}
-
 /// The real game on its first launch, with eyes and ears.
 class GameTest : public testing::Test, public playtest::Rig {
  protected:
-  explicit GameTest(pelko::GameOptions options = {}) : Rig(resources(), std::move(options)) {
+  explicit GameTest(pelko::GameOptions options = {})
+      : Rig(playtest::resources(), std::move(options)) {
     runtime().audio.started.connect(
         [this](const platform::Playing& sound) { heard_.push_back(sound.file); });
   }

@@ -19,9 +19,7 @@ constexpr int kStillPictures = 10;
 /// The real program in a real window, known only by what is on the screen and on the disk.
 class NewPlayer : public testing::Test {
  protected:
-  void launch() {
-    game.emplace(desktop.gameCommand(PELKO_ASSETS_DIR "/../pelko-murra", home.path()));
-  }
+  void launch() { game.emplace(desktop.gameCommand(playtest::gameProgram(), home.path())); }
 
   /// Whether the screen shows the middle of that picture, which is opaque, at that place.
   bool sees(std::string_view picture, Size size, Vec2 at) {
@@ -86,7 +84,7 @@ class NewPlayer : public testing::Test {
 
   Desktop desktop;
   platform::ScratchDirectory home;
-  platform::OffscreenDisplay easel{support::resources().assets, support::resources().fonts, 960,
+  platform::OffscreenDisplay easel{playtest::resources().assets, playtest::resources().fonts, 960,
                                    640, kImageSuffixes};
   std::optional<Process> game;
 };
@@ -100,7 +98,7 @@ TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
   clickPicture("level1-act.png", {60, 50}, {60, 30});
   clickPicture("okbtn.png", {40, 40}, {400, 50});
   awaitPicture("pausebtn.png", {30, 30}, {442, 288});
-  const playtest::Shot shot = support::recordingOf(1, "stars").shots.at(0);
+  const playtest::Shot shot = playtest::recordingOf(1, "stars").shots.at(0);
   desktop.drag({140, 210}, shot.target());
   await("the win", [&] {
     desktop.click({60, 60});

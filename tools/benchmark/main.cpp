@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -13,21 +12,13 @@
 #include "platform/backend/snapshot.h"
 #include "playtest/desktop.h"
 #include "playtest/playthrough.h"
+#include "playtest/project.h"
 
 namespace {
 
 using playtest::Playthrough;
+using playtest::resources;
 using playtest::Rig;
-
-const pelko::Resources& resources() {
-  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
-  return kResources;
-}
-
-playtest::Recording winOf(int level) {
-  return playtest::readRecording(
-      fmt::format(PELKO_SOURCE_DIR "/tests/recordings/level{:02}-win.txt", level));
-}
 
 struct Screen : platform::OffscreenDisplay {
   explicit Screen(int width = 960, int height = 640)
@@ -52,7 +43,7 @@ double peakResidentMemory() {
 /// Plays the level's recorded win over and over, and times the frames in which the hero flies.
 void timeFlights(benchmark::State& state, int level, Screen* screen) {
   const Rig rig(resources());
-  const playtest::Recording win = winOf(level);
+  const playtest::Recording win = playtest::recordingOf(level, "win");
   std::optional<Playthrough> play;
   const auto isFlying = [&] {
     const pelko::Hero& hero = rig.level()->hero();
@@ -84,7 +75,7 @@ void memoryOver300Visits(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     const int level = visits++ % pelko::kLevelCount + 1;
     rig.enterLevel(level);
-    Playthrough play(rig, winOf(level));
+    Playthrough play(rig, playtest::recordingOf(level, "win"));
     for (int frame = 0; play.step(); ++frame) {
       if (frame % 5 == 0) screen.show(rig);
     }
@@ -139,8 +130,7 @@ void startToFirstFrame(benchmark::State& state) {
     const playtest::Desktop desktop;
     const platform::ScratchDirectory home;
     const auto start = std::chrono::steady_clock::now();
-    const playtest::Process game(
-        desktop.gameCommand(PELKO_ASSETS_DIR "/../pelko-murra", home.path()));
+    const playtest::Process game(desktop.gameCommand(playtest::gameProgram(), home.path()));
     std::chrono::duration<double> elapsed{};
     while (desktop.screenshot().at(10, 10) == platform::kBlack && elapsed.count() < 10) {
       elapsed = std::chrono::steady_clock::now() - start;

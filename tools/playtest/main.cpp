@@ -11,17 +11,13 @@
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "playtest/inspect.h"
+#include "playtest/project.h"
 #include "playtest/solver.h"
 
 namespace playtest {
 namespace {
 
 namespace fs = std::filesystem;
-
-const pelko::Resources& resources() {
-  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
-  return kResources;
-}
 
 /// Goes on past a malformed file, and fails at the end.
 template <typename Action>
@@ -58,7 +54,7 @@ struct SolveOptions {
   int effort = 3000;
   std::string only;
   std::string via;
-  fs::path folder = fs::path(PELKO_SOURCE_DIR) / "tests" / "recordings";
+  fs::path folder = recordingsFolder();
 };
 
 void solve(const SolveOptions& options) {
@@ -69,7 +65,7 @@ void solve(const SolveOptions& options) {
   };
   bool hasFailed = false;
   const auto keep = [&](const char* kind, const std::optional<Solution>& solution) {
-    const fs::path file = options.folder / fmt::format("level{:02}-{}.txt", options.level, kind);
+    const fs::path file = options.folder / recordingName(options.level, kind);
     summary[kind] = nullptr;
     if (solution && platform::writeFile(file, toText(solution->recording))) {
       summary[kind] = {{"shots", solution->recording.shots.size()},

@@ -1,0 +1,32 @@
+#include "playtest/project.h"
+
+#include <fmt/core.h>
+
+#include "app/config.h"
+
+namespace playtest {
+
+namespace fs = std::filesystem;
+
+const pelko::Resources& resources() {
+  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
+  return kResources;
+}
+
+fs::path gameProgram() {
+  return fs::path(PELKO_ASSETS_DIR) / ".." / pelko::kProgramName;
+}
+
+fs::path recordingsFolder() {
+  return fs::path(PELKO_SOURCE_DIR) / "tests" / "recordings";
+}
+
+fs::path recordingName(int level, std::string_view kind) {
+  return fmt::format("level{:02}-{}.txt", level, kind);
+}
+
+Recording recordingOf(int level, std::string_view kind) {
+  return readRecording(recordingsFolder() / recordingName(level, kind));
+}
+
+}  // namespace playtest
