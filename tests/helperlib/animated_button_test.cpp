@@ -11,9 +11,9 @@ constexpr Vec2 kOutside = {10, 10};
 const std::string kNoSound =
     "Error : Either the sound doesn't exist or you have not specified a sound to play on touch\n";
 
-class AnimatedButtonTest : public LibraryTest {
+class HelperAnimatedButtonTest : public LibraryTest {
  protected:
-  AnimatedButtonTest() {
+  HelperAnimatedButtonTest() {
     for (const char* name : {"menubtn.png", "menubtn-over.png", "youwin.wav"}) borrow(name);
     runtime.scenes.setFactory([this](std::string_view name) {
       scenesBuilt.emplace_back(name);
@@ -41,7 +41,7 @@ class AnimatedButtonTest : public LibraryTest {
   int soundsStarted = 0;
 };
 
-TEST_F(AnimatedButtonTest, APlainButtonStaysDownAndMissesItsSound) {
+TEST_F(HelperAnimatedButtonTest, APlainButtonStaysDownAndMissesItsSound) {
   const auto button = newButton({});
   EXPECT_EQ(consoleOf([&] { tap(kInside); }), kNoSound + kNoSound);
   EXPECT_EQ(button->file, "menubtn-over.png");
@@ -55,7 +55,7 @@ TEST_F(AnimatedButtonTest, APlainButtonStaysDownAndMissesItsSound) {
   EXPECT_THAT(scenesBuilt, IsEmpty());
 }
 
-TEST_F(AnimatedButtonTest, PlaysItsSoundAtTheChosenMomentAndFromItsStart) {
+TEST_F(HelperAnimatedButtonTest, PlaysItsSoundAtTheChosenMomentAndFromItsStart) {
   const auto button = newButton({.sound = "youwin.wav"});
   EXPECT_EQ(consoleOf([&] { tap(kInside); }), "");
   EXPECT_EQ(soundsStarted, 0);
@@ -72,7 +72,7 @@ TEST_F(AnimatedButtonTest, PlaysItsSoundAtTheChosenMomentAndFromItsStart) {
   EXPECT_EQ(runtime.audio.playing().size(), 1U);
 }
 
-TEST_F(AnimatedButtonTest, TheLabelLiesOnTheButtonAndFollowsIt) {
+TEST_F(HelperAnimatedButtonTest, TheLabelLiesOnTheButtonAndFollowsIt) {
   const auto button = newButton({.x = 100, .label = "Menu", .g = 0});
   EXPECT_THAT(group->children(), ElementsAre(Ref<Node>(button), Ref<Node>(button->text)));
   EXPECT_EQ(button->text->position(), (Vec2{100, 160}));
@@ -84,7 +84,7 @@ TEST_F(AnimatedButtonTest, TheLabelLiesOnTheButtonAndFollowsIt) {
   EXPECT_EQ(button->text->position(), (Vec2{240, 50}));
 }
 
-TEST_F(AnimatedButtonTest, BlocksTouchesUntilTheSceneManagerIsAskedAndTheGroupGoes) {
+TEST_F(HelperAnimatedButtonTest, BlocksTouchesUntilTheSceneManagerIsAskedAndTheGroupGoes) {
   newButton({.sound = "youwin.wav", .soundOn = SoundOn::release, .sceneChangesTo = "levels"});
   scope.on(runtime.touches.unhandled, [](const TouchEvent&) { ADD_FAILURE(); });
   tap(kInside);
@@ -100,7 +100,7 @@ TEST_F(AnimatedButtonTest, BlocksTouchesUntilTheSceneManagerIsAskedAndTheGroupGo
   EXPECT_EQ(runtime.audio.playing().size(), 1U) << "the sound was cut off";
 }
 
-TEST_F(AnimatedButtonTest, EvenWithoutADelayTheChangeIsNotMadeWithinTheTouch) {
+TEST_F(HelperAnimatedButtonTest, EvenWithoutADelayTheChangeIsNotMadeWithinTheTouch) {
   newButton({.sound = "youwin.wav", .sceneChangesTo = "levels", .delayBeforeChange = 0ms});
   runtime.touches.deliver(TouchPhase::began, kInside);
   runtime.touches.deliver(TouchPhase::ended, kInside);
@@ -109,7 +109,7 @@ TEST_F(AnimatedButtonTest, EvenWithoutADelayTheChangeIsNotMadeWithinTheTouch) {
   EXPECT_THAT(scenesBuilt, ElementsAre("levels"));
 }
 
-TEST_F(AnimatedButtonTest, TheSceneChangerLeavesTheButtonInPlaceAndListening) {
+TEST_F(HelperAnimatedButtonTest, TheSceneChangerLeavesTheButtonInPlaceAndListening) {
   library.usesSceneManager = false;
   newButton({.removeListenerOnTouch = true,
              .sound = "youwin.wav",
@@ -126,7 +126,7 @@ TEST_F(AnimatedButtonTest, TheSceneChangerLeavesTheButtonInPlaceAndListening) {
   EXPECT_EQ(group->children().size(), 1U);
 }
 
-TEST_F(AnimatedButtonTest, AOneTimeButtonAnswersOneReleaseInside) {
+TEST_F(HelperAnimatedButtonTest, AOneTimeButtonAnswersOneReleaseInside) {
   newButton({.removeListenerOnTouch = true, .sound = "youwin.wav"});
   drag(kInside, kOutside);
   tap(kInside);
@@ -134,7 +134,7 @@ TEST_F(AnimatedButtonTest, AOneTimeButtonAnswersOneReleaseInside) {
   EXPECT_EQ(releases, 2);
 }
 
-TEST_F(AnimatedButtonTest, ACancelledTouchKeepsTheFocusUntilAnotherEnds) {
+TEST_F(HelperAnimatedButtonTest, ACancelledTouchKeepsTheFocusUntilAnotherEnds) {
   const auto button = newButton({.sound = "youwin.wav"});
   touch(TouchPhase::began, kInside);
   touch(TouchPhase::cancelled, kInside);

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using Key = KeyEvent::Key;
 using Phase = TextFieldEvent::Phase;
 
-class DialogsTest : public LibraryTest {
+class HelperDialogsTest : public LibraryTest {
  protected:
   Ref<Node> ask() {
     return library.newAlert({.title = "Start over?",
@@ -44,7 +44,7 @@ class DialogsTest : public LibraryTest {
   std::vector<TextFieldEvent> events;
 };
 
-TEST_F(DialogsTest, AnAlertRunsTheActionOfTheButtonThatClosesIt) {
+TEST_F(HelperDialogsTest, AnAlertRunsTheActionOfTheButtonThatClosesIt) {
   for (const char* label : {"No", "Yes"}) {
     const auto alert = ask();
     drag(placeOf("Yes"), placeOf("No"));
@@ -60,7 +60,7 @@ TEST_F(DialogsTest, AnAlertRunsTheActionOfTheButtonThatClosesIt) {
   EXPECT_FALSE(plain);
 }
 
-TEST_F(DialogsTest, AnAlertTakesAllInputAndOtherwiseClosesWithoutAnAction) {
+TEST_F(HelperDialogsTest, AnAlertTakesAllInputAndOtherwiseClosesWithoutAnAction) {
   const auto editedField = newField(10);
   tap({30, 20});
   const auto alert = ask();
@@ -76,7 +76,7 @@ TEST_F(DialogsTest, AnAlertTakesAllInputAndOtherwiseClosesWithoutAnAction) {
   EXPECT_EQ(answers, "");
 }
 
-TEST_F(DialogsTest, AnAlertKeepsLongTextsWholeAndOnTheStage) {
+TEST_F(HelperDialogsTest, AnAlertKeepsLongTextsWholeAndOnTheStage) {
   std::string body = "First\n\n" + std::string(90, 'W');
   for (int i = 0; i < 150; ++i) body += " año";
   library.newAlert({.body = body, .button1 = std::string(60, 'M')});
@@ -96,7 +96,7 @@ TEST_F(DialogsTest, AnAlertKeepsLongTextsWholeAndOnTheStage) {
   EXPECT_EQ(shown, body + std::string(60, 'M'));
 }
 
-TEST_F(DialogsTest, ATextFieldTakesKeysFromATouchUntilEnter) {
+TEST_F(HelperDialogsTest, ATextFieldTakesKeysFromATouchUntilEnter) {
   const auto field = newField(10);
   EXPECT_EQ(field->stageBounds(), (platform::Rect{20, 10, 140, 40}));
   type({.text = "too early"});
@@ -112,7 +112,7 @@ TEST_F(DialogsTest, ATextFieldTakesKeysFromATouchUntilEnter) {
                   TextFieldEvent{Phase::editing, "a"}, TextFieldEvent{Phase::submitted, "a"}));
 }
 
-TEST_F(DialogsTest, OneTextFieldIsEditedAtATimeAndShowsTheEndOfItsText) {
+TEST_F(HelperDialogsTest, OneTextFieldIsEditedAtATimeAndShowsTheEndOfItsText) {
   const auto first = newField(10);
   const auto second = newField(60);
   tap({30, 20});
@@ -126,7 +126,7 @@ TEST_F(DialogsTest, OneTextFieldIsEditedAtATimeAndShowsTheEndOfItsText) {
   EXPECT_EQ(second->stageBounds().right, 140);
 }
 
-TEST_F(DialogsTest, ATextFieldsListenerMayRemoveIt) {
+TEST_F(HelperDialogsTest, ATextFieldsListenerMayRemoveIt) {
   const auto group = runtime.stage->add<Group>();
   library.newTextField({.width = 100,
                         .height = 30,
@@ -141,7 +141,7 @@ TEST_F(DialogsTest, ATextFieldsListenerMayRemoveIt) {
   EXPECT_TRUE(group->children().empty());
 }
 
-TEST(Dialogs, TheSimulatorShowsARoundedRectangleForATextField) {
+TEST(HelperDialogs, TheSimulatorShowsARoundedRectangleForATextField) {
   support::EmptyStage simulator(/*isSimulator=*/true);
   platform::PhysicsWorld world(simulator.runtime, {});
   const auto group = simulator.runtime.stage->add<Group>();

@@ -8,7 +8,7 @@
 namespace helper {
 namespace {
 
-using EffectsTest = LibraryTest;
+using HelperEffectsTest = LibraryTest;
 
 /// x, y, xScale, yScale, rotation and alpha.
 using Pose = std::array<float, 6>;
@@ -17,7 +17,7 @@ Pose poseOf(const Ref<Node>& node) {
   return {node->x, node->y, node->xScale, node->yScale, node->rotation, node->alpha};
 }
 
-TEST_F(EffectsTest, KnowsExactlyTheListedNamesAndWhatTheirWordsSay) {
+TEST_F(HelperEffectsTest, KnowsExactlyTheListedNamesAndWhatTheirWordsSay) {
   std::ifstream list(PELKO_SOURCE_DIR "/tests/helperlib/effect_names.txt");
   const std::vector<std::string> names(std::istream_iterator<std::string>(list), {});
   ASSERT_EQ(names.size(), 86U);
@@ -36,7 +36,7 @@ TEST_F(EffectsTest, KnowsExactlyTheListedNamesAndWhatTheirWordsSay) {
   }
 }
 
-TEST_F(EffectsTest, EachBaseEndsWhereItShouldAfterHalfASecond) {
+TEST_F(HelperEffectsTest, EachBaseEndsWhereItShouldAfterHalfASecond) {
   const std::pair<std::string, Pose> cases[] = {
       {"SlideToCenterX", {240, 120, 1, 1, 0, 1}},     {"SlideToCenterY", {100, 160, 1, 1, 0, 1}},
       {"SlideToCenterXAndY", {240, 160, 1, 1, 0, 1}}, {"SlideOffRight", {520, 120, 1, 1, 0, 1}},
@@ -57,7 +57,7 @@ TEST_F(EffectsTest, EachBaseEndsWhereItShouldAfterHalfASecond) {
   }
 }
 
-TEST_F(EffectsTest, AFadeHoldsThePositionAndASlideLeavesTheOtherAxisFree) {
+TEST_F(HelperEffectsTest, AFadeHoldsThePositionAndASlideLeavesTheOtherAxisFree) {
   for (const auto& [name, y] : {std::pair{"FadeIn", 120}, {"SlideOffLeft", 7}}) {
     const auto plank = newPlank();
     library.applyEffect({.target = plank, .effectType = name});
@@ -67,7 +67,7 @@ TEST_F(EffectsTest, AFadeHoldsThePositionAndASlideLeavesTheOtherAxisFree) {
   }
 }
 
-TEST_F(EffectsTest, ShakeRocksInThreeStepsWhateverTheTime) {
+TEST_F(HelperEffectsTest, ShakeRocksInThreeStepsWhateverTheTime) {
   const auto plank = newPlank();
   plank->alpha = 0.5;
   int completions = 0;
@@ -81,7 +81,7 @@ TEST_F(EffectsTest, ShakeRocksInThreeStepsWhateverTheTime) {
   }
 }
 
-TEST_F(EffectsTest, AnUnknownNameStillSetsTheAnchorAndStopsTheTweens) {
+TEST_F(HelperEffectsTest, AnUnknownNameStillSetsTheAnchorAndStopsTheTweens) {
   for (const char* name : {"SlideOffRightRotateClockwise", "SlideToCenterXRotateClockWise",
                            "ScaleUpRotateClockwise", "shake", ""}) {
     const auto plank = newPlank();
@@ -101,7 +101,7 @@ TEST_F(EffectsTest, AnUnknownNameStillSetsTheAnchorAndStopsTheTweens) {
   }
 }
 
-TEST_F(EffectsTest, MotionTakesWhatItIsNotToldToTheDefaults) {
+TEST_F(HelperEffectsTest, MotionTakesWhatItIsNotToldToTheDefaults) {
   const auto plank = newPlank();
   int completions = 0;
   EXPECT_EQ(library.rotateToAngle({.target = plank,

@@ -8,7 +8,7 @@ using platform::Color;
 using platform::Rect;
 using platform::Size;
 
-class FactoriesTest : public LibraryTest {
+class HelperFactoriesTest : public LibraryTest {
  protected:
   /// Of a sheet of five frames, the first four.
   Ref<Grouped<platform::Sprite>> newSprite(const platform::SpriteSequence& sequence) {
@@ -28,7 +28,7 @@ class FactoriesTest : public LibraryTest {
   }
 };
 
-TEST_F(FactoriesTest, EveryFactoryPlacesItsObjectByTheCommonFields) {
+TEST_F(HelperFactoriesTest, EveryFactoryPlacesItsObjectByTheCommonFields) {
   borrow("ball.png");
   const auto group = runtime.stage->add<Group>();
   const auto check = [&]<typename Object, typename Params>(
@@ -67,7 +67,7 @@ TEST_F(FactoriesTest, EveryFactoryPlacesItsObjectByTheCommonFields) {
   EXPECT_FALSE(library.newRect({.group = group})) << "it turned up outside its group";
 }
 
-TEST_F(FactoriesTest, ColoursStrokesAndSpeedsReachTheObject) {
+TEST_F(HelperFactoriesTest, ColoursStrokesAndSpeedsReachTheObject) {
   const auto rounded =
       library.newRoundedRect({.cornerRadius = 5, .strokeWidth = 2, .fillR = 1, .strokeB = 2});
   EXPECT_EQ(std::tuple(rounded->cornerRadius, rounded->strokeWidth, rounded->fill, rounded->stroke),
@@ -83,7 +83,7 @@ TEST_F(FactoriesTest, ColoursStrokesAndSpeedsReachTheObject) {
   EXPECT_EQ(library.newClip({.speed = 0})->speed, 0);
 }
 
-TEST_F(FactoriesTest, ASpritePlaysItsSequenceWithinItsFrameSet) {
+TEST_F(HelperFactoriesTest, ASpritePlaysItsSequenceWithinItsFrameSet) {
   EXPECT_EQ(framesShown(newSprite({"walk", 1, 3, 200ms, 0}), 9), "112233112");
   EXPECT_EQ(framesShown(newSprite({"fast", 1, 4, 2 * kFrame, 0}), 4), "1313");
 
@@ -93,7 +93,7 @@ TEST_F(FactoriesTest, ASpritePlaysItsSequenceWithinItsFrameSet) {
   EXPECT_EQ(sprite->source, (Rect{30, 2, 40, 25}));
 }
 
-TEST_F(FactoriesTest, ChangeAnimActsOnTheLatestSpriteOnly) {
+TEST_F(HelperFactoriesTest, ChangeAnimActsOnTheLatestSpriteOnly) {
   EXPECT_FALSE(library.changeAnim);
   const auto first = newSprite({"stand", 1, 1});
   const auto second = newSprite({"stand", 1, 1});
@@ -102,7 +102,7 @@ TEST_F(FactoriesTest, ChangeAnimActsOnTheLatestSpriteOnly) {
   EXPECT_EQ(first->currentFrame(), 1);
 }
 
-TEST_F(FactoriesTest, ASpriteWithMalformedFrameDataIsEmpty) {
+TEST_F(HelperFactoriesTest, ASpriteWithMalformedFrameDataIsEmpty) {
   platform::writeFile(assets.root() / "torn.json", R"({"frames": [{"x": "left"}]})");
   EXPECT_THAT(consoleOf([&] {
                 const auto sprite = library.newSprite({.set = "torn", .noOfFrames = 3});

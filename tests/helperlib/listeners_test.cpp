@@ -7,7 +7,7 @@ using platform::BodyType;
 using platform::Collision;
 using platform::ContactPhase;
 
-class ListenersTest : public LibraryTest {
+class HelperListenersTest : public LibraryTest {
  protected:
   Ref<Node> spawn(const std::string& name, BodyType type, float y) {
     return library.spawnObject(
@@ -15,7 +15,7 @@ class ListenersTest : public LibraryTest {
   }
 };
 
-TEST_F(ListenersTest, EachCheckRunsForAContactThatBeginsInItsOrder) {
+TEST_F(HelperListenersTest, EachCheckRunsForAContactThatBeginsInItsOrder) {
   const auto ball = spawn("ball", BodyType::dynamic, 0);
   const auto floor = spawn("floor", BodyType::fixed, 200);
   std::string heard;
@@ -34,7 +34,7 @@ TEST_F(ListenersTest, EachCheckRunsForAContactThatBeginsInItsOrder) {
   EXPECT_EQ(heard, "abb");
 }
 
-TEST_F(ListenersTest, ADelayedTouchListenerMissesTheFirst600Ms) {
+TEST_F(HelperListenersTest, ADelayedTouchListenerMissesTheFirst600Ms) {
   int touches = 0;
   const auto plank = newPlank();
   library.addDelayedListener(plank, "tuoch", [&](const TouchEvent&) { return ++touches > 0; });
@@ -46,7 +46,7 @@ TEST_F(ListenersTest, ADelayedTouchListenerMissesTheFirst600Ms) {
   EXPECT_EQ(touches, 2);
 }
 
-TEST_F(ListenersTest, ADelayedCollisionListenerHearsFromItsOwnSide) {
+TEST_F(HelperListenersTest, ADelayedCollisionListenerHearsFromItsOwnSide) {
   std::vector<std::string> heard;
   for (const auto& object :
        {spawn("ball", BodyType::dynamic, 0), spawn("floor", BodyType::fixed, 200)}) {
@@ -58,7 +58,7 @@ TEST_F(ListenersTest, ADelayedCollisionListenerHearsFromItsOwnSide) {
   EXPECT_THAT(heard, testing::ElementsAre("ball meets floor", "floor meets ball"));
 }
 
-TEST_F(ListenersTest, TheMeterShowsTheRateAndTheMemoryOnTopOfTheStage) {
+TEST_F(HelperListenersTest, TheMeterShowsTheRateAndTheMemoryOnTopOfTheStage) {
   library.showFps();
   const auto text = texts().at(0);
   EXPECT_EQ(text->text, "FPS: 50 - Memory: 0mb");
@@ -81,7 +81,7 @@ TEST_F(ListenersTest, TheMeterShowsTheRateAndTheMemoryOnTopOfTheStage) {
   EXPECT_EQ(nodes[nodes.size() - 2]->stageBounds(), (platform::Rect{90, 1, 390, 21}));
 }
 
-TEST_F(ListenersTest, WhatALibraryStartedEndsWithIt) {
+TEST_F(HelperListenersTest, WhatALibraryStartedEndsWithIt) {
   const auto plank = newPlank();
   {
     Library brief(runtime, world);

@@ -12,16 +12,16 @@ using platform::writeFile;
 using support::FtpServer;
 using testing::ElementsAre;
 
-using NetworkTest = LibraryTest;
+using HelperNetworkTest = LibraryTest;
 
-TEST_F(NetworkTest, AnyResponseMeansThatTheNetworkIsThere) {
+TEST_F(HelperNetworkTest, AnyResponseMeansThatTheNetworkIsThere) {
   const support::WebServer server([](const auto&, auto& response) { response.status = 404; });
   EXPECT_TRUE(library.checkNetworkConnection(server.url()));
   EXPECT_FALSE(library.checkNetworkConnection(support::kDeadEnd));
   EXPECT_FALSE(library.checkNetworkConnection("file://" PELKO_SOURCE_DIR "/packages.txt"));
 }
 
-TEST_F(NetworkTest, LinksGoToTheSystem) {
+TEST_F(HelperNetworkTest, LinksGoToTheSystem) {
   library.goToUrl("mailto:pelko@valley.example");
   library.goToAppRating("123456789");
   library.goToAppRating("1&x=2 #");
@@ -32,9 +32,9 @@ TEST_F(NetworkTest, LinksGoToTheSystem) {
                                   page + "1%26x%3D2%20%23"));
 }
 
-class FtpTest : public LibraryTest {
+class HelperFtpTest : public LibraryTest {
  protected:
-  FtpTest() { writeFile(local, bytes); }
+  HelperFtpTest() { writeFile(local, bytes); }
 
   FtpTransfer transferOf(const std::string& remoteFile, const std::string& localFile) {
     return {remoteFile, localFile,
@@ -61,7 +61,7 @@ class FtpTest : public LibraryTest {
   std::vector<std::string> errors;
 };
 
-TEST_F(FtpTest, UploadReplacesAndAppendAdds) {
+TEST_F(HelperFtpTest, UploadReplacesAndAppendAdds) {
   const std::string name = "saves/best 100%41;type=a?#.bin";
   writeFile(server.root() / name, "old");
   EXPECT_TRUE(connection.upload(transferOf("/" + name, local)).hasSucceeded);
@@ -75,7 +75,7 @@ TEST_F(FtpTest, UploadReplacesAndAppendAdds) {
   EXPECT_EQ(readFile(server.root() / name), "");
 }
 
-TEST_F(FtpTest, DownloadsIntoTheDocumentsAnonymouslyByDefault) {
+TEST_F(HelperFtpTest, DownloadsIntoTheDocumentsAnonymouslyByDefault) {
   writeFile(server.root() / "news.bin", bytes);
   FtpConnection anonymous = library.newFtpConnection({});
   EXPECT_EQ(anonymous.port, 21);
@@ -89,7 +89,7 @@ TEST_F(FtpTest, DownloadsIntoTheDocumentsAnonymouslyByDefault) {
   EXPECT_TRUE(readFile(transfer.localPath) == bytes);
 }
 
-TEST_F(FtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
+TEST_F(HelperFtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
   writeFile(server.root() / "news.bin", "news");
   writeFile(server.root() / "news.worn", bytes);
   library.saveValue("copy", "old");
@@ -106,7 +106,7 @@ TEST_F(FtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
   EXPECT_TRUE(readFile(local) == bytes);
 }
 
-TEST_F(FtpTest, AFailedUploadLeavesTheServerAsItWas) {
+TEST_F(HelperFtpTest, AFailedUploadLeavesTheServerAsItWas) {
   writeFile(server.root() / "kept", "old");
   expectFailure(connection.upload(transferOf("kept", scratch.path() / "missing")));
   expectFailure(connection.upload(transferOf("kept", scratch.path())));
@@ -127,7 +127,7 @@ TEST_F(FtpTest, AFailedUploadLeavesTheServerAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 1);
 }
 
-TEST(Ftp, GivesUpOnAServerThatNeverGreets) {
+TEST(HelperFtp, GivesUpOnAServerThatNeverGreets) {
   // A web server takes the connection and waits for the client to speak first.
   const support::WebServer silent([](const auto&, auto&) {});
   const platform::ScratchDirectory scratch;

@@ -7,9 +7,9 @@ using platform::Fixture;
 using platform::Size;
 using testing::ElementsAre;
 
-class SpawnerTest : public LibraryTest {
+class HelperSpawnerTest : public LibraryTest {
  protected:
-  SpawnerTest() { borrow("ball.png"); }
+  HelperSpawnerTest() { borrow("ball.png"); }
 
   std::vector<Fixture> fixturesOf(const Ref<Node>& object) {
     std::vector<Fixture> fixtures;
@@ -22,7 +22,7 @@ class SpawnerTest : public LibraryTest {
   const SpawnList list = newSpawnList();
 };
 
-TEST_F(SpawnerTest, MakesEachDisplayTypeAndRecordsItsAttributes) {
+TEST_F(HelperSpawnerTest, MakesEachDisplayTypeAndRecordsItsAttributes) {
   const Size natural = assets.pictureSize("ball.png");
   const std::pair<std::string, Size> cases[] = {
       {"Image", natural},   {"Clip", natural}, {"Rect", {50, 30}}, {"RoundedRect", {50, 30}},
@@ -56,7 +56,7 @@ TEST_F(SpawnerTest, MakesEachDisplayTypeAndRecordsItsAttributes) {
   EXPECT_EQ(spawnRecordOf(*newPlank()), nullptr);
 }
 
-TEST_F(SpawnerTest, ABodyIsACircleElseTheShapeElseTheBounds) {
+TEST_F(HelperSpawnerTest, ABodyIsACircleElseTheShapeElseTheBounds) {
   SpawnParams params = {.index = list, .displayType = "Rect", .width = 10, .height = 6};
   params.hasBody = true;
   EXPECT_THAT(fixturesOf(library.spawnObject(params)).at(0).shape,
@@ -76,7 +76,7 @@ TEST_F(SpawnerTest, ABodyIsACircleElseTheShapeElseTheBounds) {
   EXPECT_EQ(fixturesOf(library.spawnObject(params)).at(0).radius, 20);
 }
 
-TEST_F(SpawnerTest, OnlyADynamicBodyFallsEvenWithoutADensity) {
+TEST_F(HelperSpawnerTest, OnlyADynamicBodyFallsEvenWithoutADensity) {
   SpawnParams params = {.index = list, .image = "ball.png", .hasBody = true, .isSensor = true};
   const auto fixed = library.spawnObject(params);
   params.bodyType = platform::BodyType::dynamic;
@@ -86,7 +86,7 @@ TEST_F(SpawnerTest, OnlyADynamicBodyFallsEvenWithoutADensity) {
   EXPECT_GT(dynamic->y, 260);
 }
 
-TEST_F(SpawnerTest, AClipPlaysOnlyWhenAskedTo) {
+TEST_F(HelperSpawnerTest, AClipPlaysOnlyWhenAskedTo) {
   for (const bool startAnim : {false, true}) {
     const auto clip = library.spawnObject({.index = list,
                                            .displayType = "Clip",
@@ -97,7 +97,7 @@ TEST_F(SpawnerTest, AClipPlaysOnlyWhenAskedTo) {
   }
 }
 
-TEST_F(SpawnerTest, StoresAfterTheIndexAndRemovesOneObjectACall) {
+TEST_F(HelperSpawnerTest, StoresAfterTheIndexAndRemovesOneObjectACall) {
   const SpawnParams toList = {.index = list, .indexTable = list, .displayType = "Rect"};
   const auto first = library.spawnObject(toList);
   const auto second = library.spawnObject(toList);

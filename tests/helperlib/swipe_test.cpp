@@ -3,9 +3,9 @@
 namespace helper {
 namespace {
 
-class SwipeTest : public LibraryTest {
+class HelperSwipeTest : public LibraryTest {
  protected:
-  SwipeTest() {
+  HelperSwipeTest() {
     scope.onTouch(object.node,
                   [this](const TouchEvent& event) { return library.getSwipe(object, event); });
   }
@@ -14,7 +14,7 @@ class SwipeTest : public LibraryTest {
   platform::Scope scope{runtime};
 };
 
-TEST_F(SwipeTest, NamesTheDragWhereverItEnds) {
+TEST_F(HelperSwipeTest, NamesTheDragWhereverItEnds) {
   const std::pair<Vec2, SwipeEvent> cases[] = {
       {{30, 110}, SwipeEvent::right}, {{170, 95}, SwipeEvent::left},
       {{140, 140}, SwipeEvent::none}, {{110, 40}, SwipeEvent::up},
@@ -28,7 +28,7 @@ TEST_F(SwipeTest, NamesTheDragWhereverItEnds) {
   }
 }
 
-TEST_F(SwipeTest, HoldsTheFocusUntilACancelThatIsNoSwipe) {
+TEST_F(HelperSwipeTest, HoldsTheFocusUntilACancelThatIsNoSwipe) {
   drag({100, 100}, {100, 200});
   touch(TouchPhase::began, {90, 100});
   EXPECT_EQ(object.swipeEvent, SwipeEvent::none);
@@ -45,7 +45,7 @@ TEST_F(SwipeTest, HoldsTheFocusUntilACancelThatIsNoSwipe) {
   EXPECT_FALSE(runtime.touches.focus());
 }
 
-TEST_F(SwipeTest, IgnoresATouchThatBeganElsewhere) {
+TEST_F(HelperSwipeTest, IgnoresATouchThatBeganElsewhere) {
   EXPECT_TRUE(library.getSwipe(object, {TouchPhase::moved, {100, 100}}));
   EXPECT_TRUE(library.getSwipe(object, {TouchPhase::ended, {100, 100}}));
   EXPECT_FALSE(library.prevXPos || library.dragXDistance);

@@ -14,9 +14,9 @@ using nlohmann::json;
 using platform::readFile;
 using platform::writeFile;
 
-using ValueFilesTest = LibraryTest;
+using HelperValueFilesTest = LibraryTest;
 
-TEST_F(ValueFilesTest, AMissingValueIsCreatedAsOneAndCanBeRemovedOnce) {
+TEST_F(HelperValueFilesTest, AMissingValueIsCreatedAsOneAndCanBeRemovedOnce) {
   EXPECT_FALSE(library.doesFileExist("lives"));
   EXPECT_EQ(library.loadValue("lives"), "1");
   EXPECT_EQ(readFile(runtime.documents / "lives"), "1");
@@ -26,7 +26,7 @@ TEST_F(ValueFilesTest, AMissingValueIsCreatedAsOneAndCanBeRemovedOnce) {
             "ERROR : File not found\n");
 }
 
-TEST_F(ValueFilesTest, AValueReplacesTheWholeFile) {
+TEST_F(HelperValueFilesTest, AValueReplacesTheWholeFile) {
   for (const auto& [number, text] :
        {std::pair{1.0 / 3, "0.33333333333333"}, {42, "42"}, {0.1 + 0.2, "0.3"}, {1e6, "1000000"}}) {
     library.saveValue("value", number);
@@ -38,7 +38,7 @@ TEST_F(ValueFilesTest, AValueReplacesTheWholeFile) {
   }
 }
 
-TEST_F(ValueFilesTest, ATableComesBackEqualAndAnythingElseAsAbsent) {
+TEST_F(HelperValueFilesTest, ATableComesBackEqualAndAnythingElseAsAbsent) {
   const json table = {{"name", "Dörna"}, {"stars", {3, 0.5, {{"best", true}}}}};
   library.saveTable("table", table);
   EXPECT_EQ(library.readTable("table").value_or(json()), table);
@@ -52,7 +52,7 @@ TEST_F(ValueFilesTest, ATableComesBackEqualAndAnythingElseAsAbsent) {
   EXPECT_FALSE(library.doesFileExist("missing"));
 }
 
-TEST_F(ValueFilesTest, NoNameLeadsOutOfTheFolder) {
+TEST_F(HelperValueFilesTest, NoNameLeadsOutOfTheFolder) {
   const fs::path outside = scratch.path() / "outside";
   writeFile(outside, "[7]");
   library.saveValue("sub/inside", "kept");
@@ -78,7 +78,7 @@ void expectInChild(const std::function<bool()>& check) {
   EXPECT_EXIT(_exit(check() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(ValueFilesTest, AFullDiskLeavesTheOldValue) {
+TEST_F(HelperValueFilesTest, AFullDiskLeavesTheOldValue) {
   library.saveValue("value", "old");
   expectInChild([&] {
     const rlimit fourBytes = {4, 4};
@@ -90,7 +90,7 @@ TEST_F(ValueFilesTest, AFullDiskLeavesTheOldValue) {
   });
 }
 
-TEST_F(ValueFilesTest, ProtectedFilesAreLeftAlone) {
+TEST_F(HelperValueFilesTest, ProtectedFilesAreLeftAlone) {
   for (const char* name : {"unreadable", "read-only", "locked/value"})
     library.saveValue(name, "old");
   for (const auto& [name, mode] : {std::pair{"..", 0777},
