@@ -6,8 +6,8 @@
 
 namespace helper {
 
-/// The path of the file `name` in `folder`. Absent if the name would lead out of the folder, or
-/// names no file.
+/// The path of the file `name` in `folder`. Absent if the name would lead out of the folder, also
+/// by way of a link, or names no file. A link that leads nowhere counts as leading out.
 std::optional<std::filesystem::path> pathWithin(const std::filesystem::path& folder,
                                                 std::string_view name);
 

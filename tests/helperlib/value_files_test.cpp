@@ -1,6 +1,14 @@
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "helperlib/fixture.h"
@@ -52,30 +60,83 @@ TEST_F(HelperValueFilesTest, ATableComesBackEqualAndAnythingElseAsAbsent) {
   EXPECT_FALSE(library.doesFileExist("missing"));
 }
 
-TEST_F(HelperValueFilesTest, NoNameLeadsOutOfTheFolder) {
-  const fs::path outside = scratch.path() / "outside";
-  writeFile(outside, "[7]");
-  library.saveValue("sub/inside", "kept");
-  for (const std::string& name :
-       {outside.string(), std::string("../outside"), std::string("sub/../../outside"),
-        std::string("../new"), std::string("sub/inside\0x", 12), std::string(),
-        std::string("sub/..")}) {
-    library.saveValue(name, "overwritten");
-    library.saveTable(name, json::array());
-    EXPECT_FALSE(library.doesFileExist(name)) << name;
-    EXPECT_EQ(library.loadValue(name), "1") << name;
-    EXPECT_FALSE(library.readTable(name)) << name;
-    EXPECT_FALSE(library.readTable(name, runtime.documents / "sub")) << name;
-    consoleOf([&] { EXPECT_FALSE(library.removeFile(name)) << name; });
-  }
-  EXPECT_EQ(readFile(outside), "[7]");
-  EXPECT_FALSE(fs::exists(scratch.path() / "new"));
-  EXPECT_EQ(library.loadValue("sub/../sub/inside"), "kept");
-}
-
 /// Checks in a process of its own, which is free to give up its rights and its disk space.
 void expectInChild(const std::function<bool()>& check) {
   EXPECT_EXIT(_exit(check() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+/// A documents folder with links that lead out of it, and links that lead elsewhere in it.
+class HelperValueFilesFolderTest : public LibraryTest {
+ protected:
+  HelperValueFilesFolderTest() {
+    writeFile(outside, "[7]");
+    library.saveValue("sub/inside", "kept");
+    const fs::path& documents = runtime.documents;
+    fs::create_directory_symlink(scratch.path(), documents / "out");
+    fs::create_directory_symlink("..", documents / "up");
+    fs::create_symlink(outside, documents / "file");
+    fs::create_symlink(scratch.path() / "missing", documents / "nowhere");
+    fs::create_symlink("../../outside", documents / "sub/back");
+    fs::create_directory_symlink("sub", documents / "alias");
+    fs::create_symlink("../sub/inside", documents / "sub/again");
+  }
+
+  void expectNoNameLeadsOut() {
+    for (const std::string& name :
+         {outside.string(), std::string("../outside"), std::string("sub/../../outside"),
+          std::string("../new"), std::string("sub/inside\0x", 12), std::string(),
+          std::string("sub/.."), std::string("out/outside"), std::string("out/new"),
+          std::string("up/outside"), std::string("up/new"), std::string("file"),
+          std::string("nowhere"), std::string("sub/back")}) {
+      library.saveValue(name, "overwritten");
+      library.saveTable(name, json::array());
+      EXPECT_FALSE(library.doesFileExist(name)) << name;
+      EXPECT_EQ(library.loadValue(name), "1") << name;
+      EXPECT_FALSE(library.readTable(name)) << name;
+      EXPECT_FALSE(library.readTable(name, runtime.documents / "sub")) << name;
+      const auto remove = [&] { EXPECT_FALSE(library.removeFile(name)) << name; };
+      // A process of its own may not take the console from the one that watches it.
+      isInChild ? remove() : void(consoleOf(remove));
+    }
+    EXPECT_EQ(readFile(outside), "[7]");
+    EXPECT_FALSE(fs::exists(scratch.path() / "new"));
+    EXPECT_FALSE(fs::exists(scratch.path() / "missing"));
+
+    EXPECT_EQ(library.loadValue("sub/../sub/inside"), "kept");
+    EXPECT_EQ(library.loadValue("sub/again"), "kept");
+    library.saveValue("alias/inside", "moved");
+    EXPECT_EQ(readFile(runtime.documents / "sub/inside"), "moved");
+  }
+
+  const fs::path outside = scratch.path() / "outside";
+  bool isInChild = false;
+};
+
+TEST_F(HelperValueFilesFolderTest, NoNameLeadsOutOfTheFolder) {
+  expectNoNameLeadsOut();
+}
+
+/// Makes the kernel answer as one that cannot resolve a name beneath a folder.
+bool forgetResolvingBeneath() {
+  std::array filter = {
+      sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      sock_filter BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+      sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      sock_filter BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program = {filter.size(), filter.data()};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0 &&
+         syscall(SYS_openat2, AT_FDCWD, ".", nullptr, 0) < 0 && errno == ENOSYS;
+}
+
+TEST_F(HelperValueFilesFolderTest, NoNameLeadsOutOfTheFolderOnAnOlderKernel) {
+  expectInChild([&] {
+    if (!forgetResolvingBeneath()) return false;
+    isInChild = true;
+    expectNoNameLeadsOut();
+    return !HasFailure();
+  });
 }
 
 TEST_F(HelperValueFilesTest, AFullDiskLeavesTheOldValue) {
