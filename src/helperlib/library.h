@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,10 @@ namespace helper {
 
 /// Tells how long the program has been running.
 using Stopwatch = std::function<std::chrono::milliseconds()>;
+
+/// How deeply `saveTable` and `readTable` let lists and records nest: `[[1]]` nests 2 deep. A
+/// table much deeper would overflow the stack on its way into a file.
+inline constexpr std::size_t kDeepestTable = 256;
 
 /// Counts from now by the wall clock. On game time a frame-rate meter could only ever show 30.
 Stopwatch startStopwatch();
@@ -102,9 +107,10 @@ class Library {
   /// "1" if the file cannot be read. A missing one is created, holding that.
   std::string loadValue(std::string_view fileName) const;
 
+  /// Writes nothing if the table nests deeper than `kDeepestTable`.
   void saveTable(std::string_view fileName, const nlohmann::json& table) const;
 
-  /// Absent if the file cannot be read or is not JSON.
+  /// Absent if the file cannot be read, is not JSON, or nests deeper than `kDeepestTable`.
   std::optional<nlohmann::json> readTable(
       std::string_view fileName,
       const std::optional<std::filesystem::path>& baseDirectory = {}) const;

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "helperlib/library.h"
 #include "helperlib/paths.h"
@@ -17,6 +18,23 @@ constexpr std::string_view kFirstValue = "1";
 bool opensForReading(const fs::path& file) {
   std::error_code error;
   return fs::is_regular_file(file, error) && std::ifstream(file).is_open();
+}
+
+/// Whether the table nests deeper than `kDeepestTable`. It keeps its own stack: a table too deep to
+/// write would be too deep to look through by recursion too.
+bool isTooDeep(const nlohmann::json& table) {
+  using Level = std::pair<nlohmann::json::const_iterator, nlohmann::json::const_iterator>;
+  std::vector<Level> levels;
+  if (table.is_structured()) levels.emplace_back(table.cbegin(), table.cend());
+  while (!levels.empty() && levels.size() <= kDeepestTable) {
+    auto& [next, end] = levels.back();
+    if (next == end) {
+      levels.pop_back();
+    } else if (const auto& inner = *next++; inner.is_structured()) {
+      levels.emplace_back(inner.cbegin(), inner.cend());
+    }
+  }
+  return !levels.empty();
 }
 
 }  // namespace
@@ -56,6 +74,7 @@ std::string Library::loadValue(std::string_view fileName) const {
 }
 
 void Library::saveTable(std::string_view fileName, const nlohmann::json& table) const {
+  if (isTooDeep(table)) return;
   // JSON cannot hold bytes that are not UTF-8, and they should not cost the rest of the table.
   saveValue(fileName, table.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
@@ -65,8 +84,18 @@ std::optional<nlohmann::json> Library::readTable(
   const auto file = pathWithin(baseDirectory.value_or(runtime_.documents), fileName);
   const auto content = file ? platform::readFile(*file) : std::nullopt;
   if (!content) return std::nullopt;
-  auto table = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
-  if (table.is_discarded()) return std::nullopt;
+  // The parser itself keeps its own stack, and would take any depth.
+  bool nestsTooDeep = false;
+  const auto measure = [&](int enclosing, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    using enum nlohmann::json::parse_event_t;
+    if ((event == object_start || event == array_start) &&
+        static_cast<std::size_t>(enclosing) >= kDeepestTable) {
+      nestsTooDeep = true;
+    }
+    return !nestsTooDeep;
+  };
+  auto table = nlohmann::json::parse(*content, measure, /*allow_exceptions=*/false);
+  if (nestsTooDeep || table.is_discarded()) return std::nullopt;
   return std::make_optional(std::move(table));
 }
 

@@ -65,6 +65,33 @@ void expectInChild(const std::function<bool()>& check) {
   EXPECT_EXIT(_exit(check() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
+/// Lists and records, one in the other, `depth` deep.
+json nested(std::size_t depth) {
+  json table = "Pelko";
+  for (std::size_t level = 0; level < depth; ++level) {
+    json outer = level % 2 == 0 ? json::array() : json::object();
+    if (outer.is_array()) {
+      outer.push_back(std::move(table));
+    } else {
+      outer["in"] = std::move(table);
+    }
+    table = std::move(outer);
+  }
+  return table;
+}
+
+TEST_F(HelperValueFilesTest, TablesNestNoDeeperThanTheHeaderSays) {
+  library.saveTable("table", nested(kDeepestTable));
+  EXPECT_EQ(library.readTable("table"), nested(kDeepestTable));
+  for (const std::size_t depth : {kDeepestTable + 1, std::size_t{100'000}}) {
+    SCOPED_TRACE(depth);
+    library.saveTable("table", nested(depth));
+    writeFile(runtime.documents / "deep", std::string(depth, '[') + std::string(depth, ']'));
+    EXPECT_FALSE(library.readTable("deep"));
+  }
+  EXPECT_EQ(library.readTable("table"), nested(kDeepestTable));
+}
+
 /// A documents folder with links that lead out of it, and links that lead elsewhere in it.
 class HelperValueFilesFolderTest : public LibraryTest {
  protected:
