@@ -65,6 +65,26 @@ void expectInChild(const std::function<bool()>& check) {
   EXPECT_EXIT(_exit(check() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
+TEST_F(HelperValueFilesTest, EveryNameThatTheSystemTakesWorks) {
+  for (const std::size_t length : {245, 250, 255}) {
+    const std::string name(length, 'v');
+    EXPECT_EQ(library.loadValue(name), "1");
+    EXPECT_TRUE(library.doesFileExist(name));
+    library.saveValue(name, "saved");
+    EXPECT_EQ(library.loadValue(name), "saved");
+    library.saveTable("sub/" + name, {length});
+    EXPECT_EQ(library.readTable("sub/" + name), json{length});
+  }
+
+  const std::string tooLong(256, 'v');
+  library.saveValue(tooLong, "saved");
+  library.saveTable(tooLong, {1});
+  EXPECT_FALSE(library.doesFileExist(tooLong));
+  EXPECT_EQ(library.loadValue(tooLong), "1");
+  EXPECT_FALSE(library.readTable(tooLong));
+  EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 4);
+}
+
 /// Lists and records, one in the other, `depth` deep.
 json nested(std::size_t depth) {
   json table = "Pelko";
