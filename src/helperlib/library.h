@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -83,7 +84,8 @@ class Library {
   std::function<bool(const platform::Collision&)> onHelperCollision;
 
   /// Adds the listener 600 ms from now. An object sends "touch" and "collision" events; a listener
-  /// under any other name is never called.
+  /// under any other name would never be called, so it is dropped, with a line on the console the
+  /// first time.
   void addDelayedListener(const Ref<Node>& object, std::string_view eventName,
                           platform::TouchListener listener);
   void addDelayedListener(const Ref<Node>& object, std::string_view eventName,
@@ -159,11 +161,15 @@ class Library {
   bool onButtonTouch(const Ref<AnimatedButton>& button, const TouchEvent& event);
   void onButtonRelease(AnimatedButton& button);
   void playButtonSound(const AnimatedButton& button, SoundOn moment);
+  bool hears(std::string_view eventName, std::string_view listenerKind);
 
   platform::Runtime& runtime_;
   platform::PhysicsWorld& world_;
   Stopwatch runningTime_;
   platform::SceneChanger scene_;
+
+  /// What `addDelayedListener` has said that it drops, so that it says each once.
+  std::set<std::string, std::less<>> droppedListeners_;
 
   /// Kept so that it rings out when its button goes with the scene.
   platform::Sound lastButtonSound_;

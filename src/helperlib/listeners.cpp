@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "helperlib/library.h"
+#include "platform/core/log.h"
 
 namespace helper {
 
@@ -18,9 +19,19 @@ void Library::checkCollision(const CollisionParams& params) {
   scope_.on(world_.collisions, onHelperCollision);
 }
 
+bool Library::hears(std::string_view eventName, std::string_view listenerKind) {
+  if (eventName == listenerKind) return true;
+  const std::string line = fmt::format(
+      "No \"{}\" events reach a {} listener, which is dropped. Objects send \"touch\" and "
+      "\"collision\" events.",
+      eventName, listenerKind);
+  if (droppedListeners_.insert(line).second) platform::log("{}", line);
+  return false;
+}
+
 void Library::addDelayedListener(const Ref<Node>& object, std::string_view eventName,
                                  platform::TouchListener listener) {
-  if (eventName != "touch") return;
+  if (!hears(eventName, "touch")) return;
   scope_.after(kListenerDelay, [this, object, listener = std::move(listener)] {
     scope_.onTouch(object, listener);
   });
@@ -28,7 +39,7 @@ void Library::addDelayedListener(const Ref<Node>& object, std::string_view event
 
 void Library::addDelayedListener(const Ref<Node>& object, std::string_view eventName,
                                  platform::CollisionListener listener) {
-  if (eventName != "collision") return;
+  if (!hears(eventName, "collision")) return;
   const auto onContact = [object, listener = std::move(listener)](const Collision& collision) {
     const Node* node = &*object;
     if (&collision.self == node) listener(collision);

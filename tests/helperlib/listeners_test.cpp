@@ -46,6 +46,30 @@ TEST_F(HelperListenersTest, ADelayedTouchListenerMissesTheFirst600Ms) {
   EXPECT_EQ(touches, 2);
 }
 
+TEST_F(HelperListenersTest, ADelayedListenerThatNothingWouldReachIsDroppedWithOneLine) {
+  const auto plank = newPlank();
+  int calls = 0;
+  const auto onTouch = [&](const TouchEvent&) { return ++calls > 0; };
+  const auto onContact = [&](const Collision&) { ++calls; };
+  const std::string console = consoleOf([&] {
+    for (int time = 0; time < 2; ++time) {
+      library.addDelayedListener(plank, "tap", onTouch);
+      library.addDelayedListener(plank, "collision", onTouch);
+      library.addDelayedListener(plank, "tap", onContact);
+    }
+  });
+  EXPECT_EQ(console,
+            "No \"tap\" events reach a touch listener, which is dropped. Objects send \"touch\" "
+            "and \"collision\" events.\n"
+            "No \"collision\" events reach a touch listener, which is dropped. Objects send "
+            "\"touch\" and \"collision\" events.\n"
+            "No \"tap\" events reach a collision listener, which is dropped. Objects send "
+            "\"touch\" and \"collision\" events.\n");
+  run(1s);
+  tap({100, 100});
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(HelperListenersTest, ADelayedCollisionListenerHearsFromItsOwnSide) {
   std::vector<std::string> heard;
   for (const auto& object :
