@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +17,10 @@ struct FtpParams {
   std::string user = "anonymous";
   std::string password;
   int port = 21;
+
+  /// How long a whole transfer may take; 0 for as long as it keeps moving. A transfer that stays
+  /// slower than 1 KB a second for 30 s gives up in any case.
+  std::chrono::milliseconds timeLimit{};
 };
 
 struct FtpTransfer {
@@ -57,7 +62,9 @@ class FtpConnection : public FtpParams {
  private:
   FtpResult sendFile(const FtpTransfer& transfer, platform::FtpStore store) const;
   FtpResult receiveFile(FtpTransfer& transfer) const;
-  platform::FtpAccount account() const { return {host, port, user, password}; }
+  platform::FtpAccount account() const {
+    return {.host = host, .port = port, .user = user, .password = password, .timeLimit = timeLimit};
+  }
 
   std::filesystem::path documents_;
 };

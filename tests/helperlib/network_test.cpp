@@ -106,6 +106,29 @@ TEST_F(HelperFtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
   EXPECT_TRUE(readFile(local) == bytes);
 }
 
+TEST_F(HelperFtpTest, ADownloadThatTricklesGivesUpAndLeavesTheLocalFileAsItWas) {
+  writeFile(server.root() / "news.slow", std::string(40, 'n'));
+  library.saveValue("copy", "old");
+
+  // Under 1 KB a second for the whole of its patience, shortened here from 30 s.
+  const FtpResult slow = platform::ftpReceive({.host = "127.0.0.1",
+                                               .port = server.port(),
+                                               .user = FtpServer::kUser,
+                                               .password = FtpServer::kPassword,
+                                               .patience = 1s},
+                                              "news.slow", runtime.documents / "copy");
+  EXPECT_THAT(slow.error, testing::HasSubstr("Timeout"));
+
+  FtpConnection hurried = connection;
+  hurried.timeLimit = 1500ms;
+  const auto start = std::chrono::steady_clock::now();
+  expectFailure(hurried.download(transferOf("news.slow", "copy")));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+  EXPECT_EQ(library.loadValue("copy"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 1);
+}
+
 TEST_F(HelperFtpTest, AFailedUploadLeavesTheServerAsItWas) {
   writeFile(server.root() / "kept", "old");
   expectFailure(connection.upload(transferOf("kept", scratch.path() / "missing")));

@@ -5,6 +5,7 @@ import logging
 import os
 import signal
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -21,9 +22,22 @@ class FailingFile(io.FileIO):
         return super().read(4)
 
 
+class TricklingFile(io.FileIO):
+    """Gives four bytes a second, like a server at the end of a poor line. The server serves no one
+    else meanwhile."""
+
+    def read(self, size=-1):
+        time.sleep(0.25)
+        return super().read(1)
+
+
 class Files(AbstractedFS):
     def open(self, filename, mode):
-        return FailingFile(filename) if filename.endswith(".worn") else super().open(filename, mode)
+        if filename.endswith(".worn"):
+            return FailingFile(filename)
+        if filename.endswith(".slow"):
+            return TricklingFile(filename)
+        return super().open(filename, mode)
 
 
 folder, user, password = sys.argv[1:]

@@ -41,6 +41,8 @@ FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer
   transfer.user = account.user;
   transfer.password = account.password;
   transfer.patience = account.patience;
+  transfer.lowestSpeed = account.lowestSpeed;
+  transfer.timeLimit = account.timeLimit;
   TransferOutcome outcome = perform(transfer);
   return {outcome.error.empty(), std::move(outcome.error)};
 }

@@ -14,8 +14,14 @@ struct FtpAccount {
   std::string user;
   std::string password;
 
-  /// How long the server may stay silent, by the wall clock.
+  /// How long the server may stay silent, or send less than `lowestSpeed`, by the wall clock.
   std::chrono::seconds patience{30};
+
+  /// Bytes a second. Without it a server that trickles could hold a transfer for ever.
+  long lowestSpeed = 1024;
+
+  /// For the whole transfer, by the wall clock; 0 for none.
+  std::chrono::milliseconds timeLimit{};
 };
 
 struct FtpResult {

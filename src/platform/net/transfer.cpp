@@ -1,5 +1,6 @@
 #include "platform/net/transfer.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <curl/curl.h>
@@ -56,9 +57,9 @@ void setLimits(CURL* curl, const Transfer& transfer) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, patience);
   curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, patience);
-  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, std::max(transfer.lowestSpeed, 1L));
   curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, patience);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(transfer.timeLimit.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.timeLimit.count()));
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);

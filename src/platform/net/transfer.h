@@ -23,7 +23,11 @@ struct Transfer {
 
   /// How long the server may keep the client waiting, and how long the whole may take.
   std::chrono::seconds patience{};
-  std::chrono::seconds timeLimit{};
+  std::chrono::milliseconds timeLimit{};
+
+  /// Bytes a second that the transfer must keep up over any span of `patience`. Left at 0, it ends
+  /// only if the server falls silent for that long.
+  long lowestSpeed = 0;
 
   /// HTTP only.
   std::string method;
