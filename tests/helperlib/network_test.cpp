@@ -1,3 +1,9 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "helperlib/fixture.h"
 #include "platform/storage/files.h"
 #include "support/ftp_server.h"
@@ -97,13 +103,32 @@ TEST_F(HelperFtpTest, AFailedDownloadLeavesTheLocalFileAsItWas) {
     SCOPED_TRACE(remoteFile);
     expectFailure(connection.download(transferOf(remoteFile, "copy")));
   }
+  fs::create_directory_symlink(scratch.path(), runtime.documents / "out");
   for (const std::string& localFile :
-       {local.string(), std::string("../local.bin"), std::string("copy/below")}) {
+       {local.string(), std::string("../local.bin"), std::string("copy/below"),
+        std::string("out/local.bin"), std::string(256, 'c')}) {
     expectFailure(connection.download(transferOf("news.bin", localFile)));
   }
   EXPECT_EQ(library.loadValue("copy"), "old");
-  EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 2);
   EXPECT_TRUE(readFile(local) == bytes);
+}
+
+TEST_F(HelperFtpTest, ADownloadKeepsTheModeOfTheFileThatItReplaces) {
+  writeFile(server.root() / "news.bin", "news");
+  for (const auto& [localFile, mode] : {std::pair{std::string("copy"), 0644},
+                                        {std::string("copy"), 0640},
+                                        {std::string(255, 'c'), 0604}}) {
+    library.saveValue(localFile, "old");
+    const fs::path file = runtime.documents / localFile;
+    const auto modeOf = [&] { return static_cast<int>(fs::status(file).permissions()); };
+    fs::permissions(file, static_cast<fs::perms>(mode));
+    EXPECT_TRUE(connection.download(transferOf("news.bin", localFile)).hasSucceeded);
+    EXPECT_EQ(readFile(file), "news");
+    EXPECT_EQ(modeOf(), mode);
+    library.saveValue(localFile, "new");
+    EXPECT_EQ(modeOf(), mode);
+  }
 }
 
 TEST_F(HelperFtpTest, ADownloadThatTricklesGivesUpAndLeavesTheLocalFileAsItWas) {
@@ -127,6 +152,36 @@ TEST_F(HelperFtpTest, ADownloadThatTricklesGivesUpAndLeavesTheLocalFileAsItWas) 
 
   EXPECT_EQ(library.loadValue("copy"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 1);
+}
+
+TEST_F(HelperFtpTest, TheLeftoverOfAKilledDownloadGoesWithTheNextWriteOfItsName) {
+  writeFile(server.root() / "news.slow", std::string(400, 'n'));
+  for (const std::string& localFile : {std::string("copy"), std::string(250, 'c')}) {
+    library.saveValue(localFile, "old");
+    const pid_t download = fork();
+    if (download == 0) {
+      connection.download(transferOf("news.slow", localFile));
+      _exit(0);
+    }
+    // The download makes its new version at once, and then waits on the server.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (std::distance(fs::directory_iterator(runtime.documents), {}) < 2 &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+    }
+    kill(download, SIGKILL);
+    waitpid(download, nullptr, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(runtime.documents), {}), 2);
+
+    EXPECT_EQ(library.loadValue(localFile), "old");
+    library.saveValue(localFile, "new");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(runtime.documents)) {
+      names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, ElementsAre(localFile));
+    fs::remove_all(runtime.documents);
+  }
 }
 
 TEST_F(HelperFtpTest, AFailedUploadLeavesTheServerAsItWas) {
