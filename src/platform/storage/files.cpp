@@ -2,13 +2,18 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -39,17 +44,150 @@ bool isMissing(const fs::path& file) {
   return fs::symlink_status(file, error).type() == fs::file_type::not_found;
 }
 
-FileReplacement::FileReplacement(fs::path file)
-    : file_(std::move(file)), temporary_(file_.string() + ".new-XXXXXX") {
-  std::error_code ignored;  // If the folder cannot be made, making the file fails and says why.
-  fs::create_directories(file_.parent_path(), ignored);
-  descriptor_ = mkostemp(temporary_.data(), O_CLOEXEC);
-  if (!check(descriptor_ >= 0)) temporary_.clear();
+namespace {
+
+/// The longest file name that Linux file systems take.
+constexpr std::size_t kLongestName = NAME_MAX;
+constexpr std::string_view kTemporaryMark = ".new-";
+/// Marks a name that had to be shortened; no whole name ends in it, so the two kinds never meet.
+constexpr std::string_view kShortenedMark = ".new~";
+constexpr std::size_t kHashDigits = 16;
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::string_view kLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+/// As many links as the system itself follows before it gives up.
+constexpr int kMostLinks = 40;
+
+/// FNV-1a: stable across builds, so a later run finds what an earlier one left.
+std::uint64_t hashOf(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char byte : name) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return hash;
+}
+
+/// What every temporary name for this file starts with; six random letters follow. It is the name
+/// itself and a mark while that fits. A longer name is cut, and the hash of the whole name tells
+/// apart two names that are cut to the same start.
+std::string temporaryStem(const std::string& name) {
+  if (name.size() + kTemporaryMark.size() + kRandomLetters <= kLongestName) {
+    return name + std::string(kTemporaryMark);
+  }
+  std::size_t kept = kLongestName - kShortenedMark.size() - kHashDigits - 1 - kRandomLetters;
+  // Cut between whole characters, so that the shortened name still reads.
+  while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+  return fmt::format("{}{}{:016x}-", name.substr(0, kept), kShortenedMark, hashOf(name));
+}
+
+bool isTemporary(std::string_view entry, std::string_view stem) {
+  return entry.size() == stem.size() + kRandomLetters && entry.starts_with(stem) &&
+         entry.substr(stem.size()).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+std::string randomLetters() {
+  thread_local std::mt19937 generator(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  std::string letters(kRandomLetters, ' ');
+  for (char& letter : letters) letter = kLetters[pick(generator)];
+  return letters;
+}
+
+fs::path folderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// The file that a save replaces: the one at the end of any symbolic links, so that they stay.
+fs::path linkedFile(fs::path file, std::error_code& error) {
+  for (int links = 0; fs::is_symlink(fs::symlink_status(file, error)); ++links) {
+    if (links == kMostLinks) {
+      error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return file;
+    }
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return file;
+    file = folderOf(file) / target;
+  }
+  // A file that does not exist yet is no error: it is made.
+  if (error == std::errc::no_such_file_or_directory) error.clear();
+  return file;
+}
+
+/// A replacement holds a lock on its temporary file for as long as it lives, and the system drops
+/// the lock when the process dies. So a file that can be locked was left behind, and one that
+/// cannot belongs to a save still under way, here or in another process.
+void removeLeftoversIn(const fs::path& folder, const std::string& stem) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (!isTemporary(entry->path().filename().string(), stem)) continue;
+    const int descriptor =
+        open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && lstat(entry->path().c_str(), &named) == 0 &&
+        isSameFile(opened, named)) {
+      unlink(entry->path().c_str());
+    }
+    close(descriptor);
+  }
+}
+
+}  // namespace
+
+void removeLeftovers(const fs::path& file) {
+  removeLeftoversIn(folderOf(file), temporaryStem(file.filename().string()));
+  std::error_code error;
+  const fs::path linked = linkedFile(file, error);
+  if (!error && linked != file) {
+    removeLeftoversIn(folderOf(linked), temporaryStem(linked.filename().string()));
+  }
+}
+
+FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
+  std::error_code error;
+  file_ = linkedFile(file_, error);
+  if (error) {
+    error_ = error.message();
+    return;
+  }
+  // If the folder cannot be made, making the file fails and says why.
+  fs::create_directories(folderOf(file_), error);
+  const std::string stem = temporaryStem(file_.filename().string());
+  removeLeftoversIn(folderOf(file_), stem);
+
+  while (true) {
+    temporary_ = (folderOf(file_) / (stem + randomLetters())).string();
+    descriptor_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && errno == EEXIST) continue;
+    if (!check(descriptor_ >= 0)) {
+      temporary_.clear();
+      return;
+    }
+    // Another save may have taken this file for a leftover before it was locked; then it is gone.
+    struct stat opened {};
+    struct stat named {};
+    if (!check(flock(descriptor_, LOCK_EX) == 0 && fstat(descriptor_, &opened) == 0)) return;
+    if (lstat(temporary_.c_str(), &named) == 0 && isSameFile(opened, named)) break;
+    close(std::exchange(descriptor_, -1));
+  }
+
+  // The new version keeps the old one's permissions. Where the file system cannot keep them, the
+  // save still goes ahead: losing progress would be worse.
+  struct stat old {};
+  if (stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    fchmod(descriptor_, old.st_mode & 07777);
+  }
 }
 
 FileReplacement::~FileReplacement() {
+  // Unlinked while still locked, so that nobody else takes it for a leftover in between.
+  if (!temporary_.empty() && descriptor_ >= 0) unlink(temporary_.c_str());
   if (descriptor_ >= 0) close(descriptor_);
-  if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
 bool FileReplacement::append(std::string_view bytes) {
@@ -62,15 +200,16 @@ bool FileReplacement::append(std::string_view bytes) {
 }
 
 bool FileReplacement::commit() {
+  // The lock is held until the temporary name is gone, so no other save removes it on the way.
   if (!error_.empty() || !check(fsync(descriptor_) == 0) ||
-      !check(close(std::exchange(descriptor_, -1)) == 0) ||
       !check(std::rename(temporary_.c_str(), file_.c_str()) == 0)) {
     return false;
   }
   temporary_.clear();
+  close(std::exchange(descriptor_, -1));
 
   // The new name is on the disk only once its folder is.
-  const int folder = open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = open(folderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     fsync(folder);
     close(folder);

@@ -15,10 +15,13 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 bool isMissing(const std::filesystem::path& file);
 
 /// A new version of a file, which replaces the old one whole or not at all, even if the process is
-/// killed or the power fails. Dropped without a commit, it leaves no trace.
+/// killed or the power fails. Dropped without a commit, it leaves no trace. A symbolic link stays,
+/// and the file that it points to is replaced. The new version keeps the old one's permissions; a
+/// new file gets the usual ones. Any name that the system takes can be replaced.
 class FileReplacement {
  public:
-  /// Makes the file's folder if need be.
+  /// Makes the file's folder if need be, and removes what earlier replacements of this file left
+  /// behind when they were killed.
   explicit FileReplacement(std::filesystem::path file);
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -39,6 +42,10 @@ class FileReplacement {
   int descriptor_ = -1;
   std::string error_;
 };
+
+/// Removes what replacements of this file left behind when they were killed, beside the name and
+/// beside the file that it links to. A replacement still under way, and anything else, stays.
+void removeLeftovers(const std::filesystem::path& file);
 
 /// Replaces the file's content whole or not at all. A failure is logged.
 bool writeFile(const std::filesystem::path& file, std::string_view content);

@@ -1,8 +1,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/stage_test.h"
 #include "platform/storage/files.h"
@@ -31,6 +35,32 @@ class FullDisk {
   rlimit oldLimit_{};
 };
 
+/// A save that is killed before it commits, as by a power cut.
+void killDuringSave(const fs::path& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    FileReplacement replacement(file);
+    replacement.append("half a save");
+    std::raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+mode_t modeOf(const fs::path& file) {
+  struct stat status {};
+  stat(file.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
 class StorageTest : public testing::Test {
  protected:
   long filesInFolder() const {
@@ -50,6 +80,101 @@ TEST_F(StorageTest, AFileKeepsItsOldContentUntilTheNewIsCommitted) {
   }
   EXPECT_EQ(readFile(file), "old");
   EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(StorageTest, ASaveThroughLinksReplacesTheLinkedFileAndKeepsItsPermissions) {
+  const fs::path kept = scratch.path() / "kept" / "store.json";
+  writeFile(kept, "old");
+  fs::permissions(kept, fs::perms(0640));
+  fs::create_directories(file.parent_path());
+  fs::create_symlink("kept/store.json", scratch.path() / "hop");
+  fs::create_symlink("../hop", file);
+
+  EXPECT_TRUE(writeFile(file, "new"));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(readFile(kept), "new");
+  EXPECT_EQ(modeOf(kept), 0640);
+  EXPECT_EQ(namesIn(kept.parent_path()), std::set<std::string>{"store.json"});
+  EXPECT_EQ(filesInFolder(), 1);
+
+  const mode_t oldMask = umask(027);
+  EXPECT_TRUE(writeFile(scratch.path() / "fresh", "new"));
+  umask(oldMask);
+  EXPECT_EQ(modeOf(scratch.path() / "fresh"), 0640);
+
+  fs::create_symlink("loop", scratch.path() / "loop");
+  EXPECT_THAT(support::consoleOf([&] { EXPECT_FALSE(writeFile(scratch.path() / "loop", "x")); }),
+              testing::HasSubstr("Too many levels of symbolic links"));
+}
+
+TEST_F(StorageTest, EveryNameThatTheSystemTakesCanBeReplacedAndALongerOneFails) {
+  for (const std::size_t length : {1, 244, 245, 250, 255}) {
+    ScratchDirectory folder;
+    const fs::path named = folder.path() / std::string(length, 'n');
+    EXPECT_TRUE(writeFile(named, "first")) << length;
+    EXPECT_TRUE(writeFile(named, "second")) << length;
+    EXPECT_EQ(readFile(named), "second") << length;
+    EXPECT_EQ(namesIn(folder.path()).size(), 1) << length;
+  }
+  const fs::path tooLong = scratch.path() / std::string(256, 'n');
+  EXPECT_THAT(support::consoleOf([&] { EXPECT_FALSE(writeFile(tooLong, "x")); }),
+              testing::HasSubstr("File name too long"));
+  EXPECT_TRUE(namesIn(scratch.path()).empty());
+}
+
+TEST_F(StorageTest, ASaveRemovesWhatKilledSavesOfItsNameLeftAndNothingElse) {
+  fs::create_directories(file.parent_path());
+  const fs::path folder = file.parent_path();
+  // Two long names that are shortened alike for their temporary files.
+  const fs::path longName = folder / (std::string(250, 'n') + "a");
+  const fs::path longSibling = folder / (std::string(250, 'n') + "b");
+  for (const fs::path& name : {file, longName, longSibling}) {
+    writeFile(name, "saved");
+    killDuringSave(name);
+  }
+  ASSERT_EQ(namesIn(folder).size(), 6);
+  std::ofstream(folder / "store.json.new-Ab12Cd") << "left by an earlier version";
+
+  const std::set<std::string> strangers = {"store.json.new-abc12",  "store.json.new-abc1234",
+                                           "store.json.new-abc-ef", "xstore.json.new-abcdef",
+                                           "store.json.old-abcdef", "store.json.new-folder",
+                                           "store.json.new-linked"};
+  for (const std::string& name : strangers) std::ofstream(folder / name) << "not ours";
+  fs::remove(folder / "store.json.new-folder");
+  fs::create_directory(folder / "store.json.new-folder");
+  fs::remove(folder / "store.json.new-linked");
+  fs::create_symlink("store.json", folder / "store.json.new-linked");
+  FileReplacement underWay(file);
+  ASSERT_TRUE(underWay.append("under way"));
+
+  std::set<std::string> expected = strangers;
+  expected.insert({"store.json", longName.filename(), longSibling.filename()});
+  // Left over: one of each long name, and the save under way.
+  EXPECT_TRUE(writeFile(file, "new"));
+  EXPECT_EQ(namesIn(folder).size(), expected.size() + 3);
+  EXPECT_TRUE(writeFile(longName, "new"));
+  EXPECT_EQ(namesIn(folder).size(), expected.size() + 2);
+  removeLeftovers(longSibling);
+  EXPECT_EQ(namesIn(folder).size(), expected.size() + 1);
+  EXPECT_TRUE(underWay.commit());
+  EXPECT_EQ(namesIn(folder), expected);
+  EXPECT_EQ(readFile(file), "under way");
+  EXPECT_EQ(readFile(longSibling), "saved");
+}
+
+TEST_F(StorageTest, LeftoversBesideALinkAndBesideItsFileAreRemoved) {
+  const fs::path kept = scratch.path() / "kept" / "niveles.json";
+  writeFile(kept, "saved");
+  fs::create_directories(file.parent_path());
+  fs::create_symlink(kept, file);
+  killDuringSave(file);
+  std::ofstream(file.string() + ".new-Ab12Cd") << "left by an earlier version";
+  ASSERT_EQ(namesIn(kept.parent_path()).size(), 2);
+  ASSERT_EQ(filesInFolder(), 2);
+
+  removeLeftovers(file);
+  EXPECT_EQ(namesIn(kept.parent_path()), std::set<std::string>{"niveles.json"});
+  EXPECT_EQ(namesIn(file.parent_path()), std::set<std::string>{"store.json"});
 }
 
 TEST_F(StorageTest, AFailedSaveLeavesTheOldFileAndTheNextOneMakesUpForIt) {
