@@ -58,6 +58,16 @@ TEST(Effects, AreShortEvenlyLoudPromptAndFreeOfClicks) {
   }
 }
 
+TEST(Effects, TheVoicesDieAwayInsteadOfStopping) {
+  // Their last 30 ms lie at least 24 dB under their loudest moment.
+  constexpr float kReleaseDepth = 0.063F;
+  for (const char* name : {"voz_pelko.mp3", "grito_pelko.mp3", "Dorna.wav", "growl.wav"}) {
+    SCOPED_TRACE(name);
+    const Recording voice(name);
+    EXPECT_LT(peak(voice.last(30ms)), kReleaseDepth * peak(voice.samples()));
+  }
+}
+
 TEST(Effects, TheTapIsHeardEvenIfTheSceneChangesAfterOneFrame) {
   const Recording tap("tapsound.wav");
   EXPECT_GT(energy(tap.first(kFrame)), 0.95 * energy(tap.samples()));
