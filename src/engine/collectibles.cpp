@@ -11,6 +11,7 @@ constexpr int kBallPoints = 5000;
 constexpr int kPiecePoints = 20000;
 constexpr std::string_view kBallSound = "ball.wav";
 constexpr std::string_view kPieceSound = "pieza.wav";
+constexpr std::string_view kGlowPicture = "brillo.png";
 
 }  // namespace
 
@@ -34,10 +35,15 @@ void Collectibles::buildBalls() {
 void Collectibles::buildPiece() {
   const PieceDefinition& piece = shop_.definition.piece;
   const Ref<Group>& group = shop_.layers.groupAt(piece.depth, shop_.layers.looseGroup);
+  // Under the rock that holds it, its light falls on the far wall of the hollow.
+  glow_ = group->add<Image>(kGlowPicture, Size{116, 116}, piece.at);
   const auto pieza = group->add<Image>(piece.image, Size{30, 30}, piece.at);
   pieza->myName = kPieceName;
   makeCollectible(pieza, piece.collector, &Collectibles::collectPiece);
-  if (piece.motion) shop_.mover.shuttle(pieza, *piece.motion);
+  if (piece.motion) {
+    shop_.mover.shuttle(glow_, *piece.motion);
+    shop_.mover.shuttle(pieza, *piece.motion);
+  }
 }
 
 void Collectibles::makeCollectible(const Ref<Image>& item, std::string_view collector,
@@ -57,6 +63,7 @@ void Collectibles::collectBall(const Node& coin) {
 }
 
 void Collectibles::collectPiece(const Node& piece) {
+  glow_->alpha = 0;
   shop_.audio.play(kPieceSound);
   --piecesLeft_;
   award(kPiecePoints, {piece.x / 2, piece.y});

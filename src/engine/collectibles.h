@@ -30,6 +30,9 @@ class Collectibles {
   Workshop& shop_;
   Hud& hud_;
   Callback onPieceTaken_;
+
+  /// The piece's light, which goes with it.
+  Ref<Image> glow_;
   int ballsLeft_ = kCoinCount;
   int piecesLeft_ = 1;
   bool isOpen_ = true;

@@ -21,10 +21,7 @@ LevelDefinition level14() {
       .backdrop = {.skies = {kNight}, .trees = kSecondTrees},
       .arrow = {.at = {880, 80}, .rotation = 180, .legs = {90, 80}},
       .coins = kCoins,
-      .piece = {.image = "objeto1.png",
-                .at = {880, 35},
-                .depth = Depth::overObjects,
-                .collector = kFriendName},
+      .piece = {.image = "objeto1.png", .at = {880, 35}, .collector = kFriendName},
       .objects =
           {
               trnSoloHor({860, 0}).behindGround(),

@@ -23,7 +23,7 @@ LevelDefinition level20() {
       .piece = {.image = "objeto2.png", .at = {850, 200}},
       .objects =
           {
-              montanaUpYeti({150, 25}).withoutBody(),
+              montanaUpYetiFar({150, 25}),
               caja(4, {700, 255}),
               caja(4, {731, 255}),
               fragile(3, {700, 225}),

@@ -1,15 +1,36 @@
 #include "objects/rocks.h"
 
 #include <array>
+#include <string>
 
 namespace pelko {
+namespace {
+
+/// A rock that holds the piece in its hollow. The far wall of the hollow is a picture of its own,
+/// `<picture>_hollow.png`, drawn behind the piece, so that once the piece and its light are gone
+/// the hollow shows rock in shade, not the sky.
+Prop hollowRock(std::string_view picture, Size size, Vec2 at) {
+  return Prop(picture, size, at)
+      .with([wall = std::string(picture) + "_hollow.png", size](LevelContext& level,
+                                                                const Placed& face) {
+        const auto back = level.shop.layers.backdropGroup->add<Image>(wall, size);
+        back->moveTo(face.node->position());
+        back->rotation = face.node->rotation;
+      });
+}
+
+}  // namespace
 
 Prop salienteMon(Vec2 at) {
-  return Prop("saliente_mon", {159, 250}, at).named("montana");
+  return hollowRock("saliente_mon", {159, 250}, at).named("montana");
 }
 
 Prop montanaUpYeti(Vec2 at) {
   return Prop("montana_up_yeti", {350, 80}, at).named("montana");
+}
+
+Prop montanaUpYetiFar(Vec2 at) {
+  return Prop("montana_up_yeti_far", {350, 80}, at).named("montana").withoutBody();
 }
 
 Prop saliente2(Vec2 at) {
@@ -21,7 +42,7 @@ Prop rocaDer(Vec2 at) {
 }
 
 Prop montana(Vec2 at) {
-  return Prop("montana", {450, 150}, at).named("montana");
+  return hollowRock("montana", {450, 150}, at).named("montana");
 }
 
 Prop montanaUp(Vec2 at) {
@@ -29,7 +50,7 @@ Prop montanaUp(Vec2 at) {
 }
 
 Prop rocasMaze(Vec2 at) {
-  return Prop("rocas_maze", {300, 200}, at).named("cruz");
+  return hollowRock("rocas_maze", {300, 200}, at).named("cruz");
 }
 
 Prop peak(Vec2 at) {
@@ -37,7 +58,7 @@ Prop peak(Vec2 at) {
 }
 
 Prop montanaArriba(Vec2 at) {
-  return Prop("montana_arriba", {350, 150}, at).named("montana");
+  return hollowRock("montana_arriba", {350, 150}, at).named("montana");
 }
 
 Prop montanaHueca2(Vec2 at) {
@@ -45,7 +66,7 @@ Prop montanaHueca2(Vec2 at) {
 }
 
 Prop arribaMontana(Vec2 at) {
-  return Prop("arriba_montana", {350, 200}, at).named("montana");
+  return hollowRock("arriba_montana", {350, 200}, at).named("montana");
 }
 
 Prop plataforma(Vec2 at) {
@@ -57,7 +78,7 @@ Prop penduloRoca(Vec2 at) {
 }
 
 Prop rocaPlataforma(Vec2 at) {
-  return Prop("roca_plataforma", {220, 125}, at).named("plataforma");
+  return hollowRock("roca_plataforma", {220, 125}, at).named("plataforma");
 }
 
 Prop smallMontana(Vec2 at) {
@@ -65,7 +86,7 @@ Prop smallMontana(Vec2 at) {
 }
 
 Prop topMountain(Vec2 at) {
-  return Prop("top_mountain", {350, 150}, at).named("montana");
+  return hollowRock("top_mountain", {350, 150}, at).named("montana");
 }
 
 Prop montana4(Vec2 at) {
@@ -77,12 +98,12 @@ Prop plataforma2(Vec2 at) {
 }
 
 Prop arribaMontana3(Vec2 at) {
-  return Prop("arriba_montana3", {220, 125}, at).named("plataforma");
+  return hollowRock("arriba_montana3", {220, 125}, at).named("plataforma");
 }
 
 Prop montanaHueca(int part, Vec2 at) {
   const std::array parts = {
-      Prop("montana_hueca01", {400, 290}, at),
+      hollowRock("montana_hueca01", {400, 290}, at),
       Prop("montana_hueca02", {160, 105}, at),
       Prop("montana_hueca03", {140, 50}, at),
       Prop("montana_hueca04", {50, 135}, at),

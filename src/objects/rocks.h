@@ -11,6 +11,9 @@ Prop salienteMon(Vec2 at);
 /// A ceiling that hangs from above the stage.
 Prop montanaUpYeti(Vec2 at);
 
+/// The same ceiling, hanging back in the haze where nothing hits it.
+Prop montanaUpYetiFar(Vec2 at);
+
 /// The ledge under the catapult, where there is no ground.
 Prop saliente2(Vec2 at);
 

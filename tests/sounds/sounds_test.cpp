@@ -1,5 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +63,16 @@ TEST(Effects, AreShortEvenlyLoudPromptAndFreeOfClicks) {
   }
 }
 
+TEST(Effects, TheVoicesDieAwayInsteadOfStopping) {
+  // Their last 30 ms lie at least 24 dB under their loudest moment.
+  constexpr float kReleaseDepth = 0.063F;
+  for (const char* name : {"voz_pelko.mp3", "grito_pelko.mp3", "Dorna.wav", "growl.wav"}) {
+    SCOPED_TRACE(name);
+    const Recording voice(name);
+    EXPECT_LT(peak(voice.last(30ms)), kReleaseDepth * peak(voice.samples()));
+  }
+}
+
 TEST(Effects, TheTapIsHeardEvenIfTheSceneChangesAfterOneFrame) {
   const Recording tap("tapsound.wav");
   EXPECT_GT(energy(tap.first(kFrame)), 0.95 * energy(tap.samples()));
@@ -73,6 +88,49 @@ TEST(Effects, TenCoinsInARowAreNoHigherThanTwoEffects) {
       for (std::size_t at = start; const float sample : coin.samples()) mix[at++] += sample;
     }
     EXPECT_LE(peak(mix), 2 * kEffectPeak) << framesApart << " frames apart";
+  }
+}
+
+/// The strains of a score in the order that they play: the parts of its `P:` line that have notes.
+/// A part without notes only hands the melody to another instrument.
+std::string strainsOf(const std::filesystem::path& score) {
+  std::ifstream in(score);
+  std::string order;
+  std::string part;
+  std::set<char> withNotes;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("P:")) {
+      (order.empty() ? order : part) = line.substr(2);
+    } else if (!part.empty() && !line.empty() && !line.starts_with('%') &&
+               !line.starts_with("V:")) {
+      withNotes.insert(part.front());
+    }
+  }
+  std::erase_if(order, [&](char name) { return !withNotes.contains(name); });
+  return order;
+}
+
+/// The most times that one strain plays running, the loop point included.
+std::size_t longestRun(std::string_view strains) {
+  std::size_t longest = 0;
+  for (std::size_t start = 0; start < strains.size(); ++start) {
+    std::size_t run = 1;
+    while (run < strains.size() && strains[(start + run) % strains.size()] == strains[start]) ++run;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+TEST(Tunes, PlayNoStrainMoreThanTwiceRunningAsTheyLoop) {
+  EXPECT_EQ(longestRun("ABCA"), 2U);
+  EXPECT_EQ(longestRun("AABCA"), 3U);
+  for (const Tune& tune : kTunes) {
+    SCOPED_TRACE(tune.name);
+    const auto score = std::filesystem::path(PELKO_SOURCE_DIR) / "assets" / "music" /
+                       std::filesystem::path(tune.name).replace_extension(".abc");
+    const std::string strains = strainsOf(score);
+    EXPECT_GE(std::set<char>(strains.begin(), strains.end()).size(), 2U) << strains;
+    EXPECT_LE(longestRun(strains), 2U) << strains;
   }
 }
 
