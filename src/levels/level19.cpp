@@ -37,7 +37,7 @@ LevelDefinition level19() {
       .shapes = ShapeSetName::formas_guiss,
       .objects =
           {
-              penduloRoca({760, 50}),
+              penduloRoca({760, 50}).labelled("ceiling"),
               peak({710, 200}),
               tambor1({610, 230}),
               freeBlades(pivote({400, 100})),
@@ -48,12 +48,13 @@ LevelDefinition level19() {
               esquadra({860, 200}),
               esquadra({940, 200}),
               esquadra({780, 200}),
-              actionSwitch({598, 62}).rotated(125).with(releasesFriend),
-              FriendOnRope{.anchor = "pendulo_roca",
+              actionSwitch({598, 62}).rotated(125).with(releasesFriend("rope")),
+              FriendOnRope{.anchor = "ceiling",
                            .top = {840, 10},
                            .links = 3,
                            .linkDensity = 2,
-                           .hanging = dorna},
+                           .hanging = dorna,
+                           .label = "rope"},
           },
   };
 }

@@ -17,7 +17,7 @@ void KeyAndGate::operator()(LevelContext& level) const {
     key.switchOff();
     gate.switchOff();
   };
-  level.shop.afterTouch(key.body, kHeroName, openGate);
+  level.play.contacts.afterContact(key.body, kHeroName, openGate);
 }
 
 }  // namespace pelko

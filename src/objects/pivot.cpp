@@ -25,7 +25,7 @@ void Sleigh::operator()(LevelContext& level) const {
   const Body vtrineo = trineo(at).loose().with(losesWhen(hasReachedWorldsEnd))(level).body;
   const platform::Joint myJoint = level.shop.physics.addPivotJoint(post, vtrineo, pin);
   const auto onSleighCollision = [myJoint] { myJoint.remove(); };
-  level.shop.onTouch(vtrineo, kHeroName, onSleighCollision);
+  level.play.contacts.onContact(vtrineo, kHeroName, onSleighCollision);
 }
 
 }  // namespace pelko
