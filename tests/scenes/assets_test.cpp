@@ -1,10 +1,25 @@
+#include <fstream>
+#include <map>
 #include <set>
+#include <string>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "scenes/scene_table.h"
 #include "support/game_test.h"
+#include "support/printers.h"
 
 namespace pelko {
 namespace {
+
+/// The pictures that are also shown a little smaller or shorter than they were drawn, on purpose.
+const std::set<std::tuple<std::string, float, float>> kSecondSizes = {
+    {"tablon.png", 370, 150},  // the board of a loss
+    {"star.png", 15, 15},      // the level select's total
+    {"backBtn.png", 20, 20},   // the way back from the more-games screen
+    {"pared.png", 10, 60},     // a short gate, which keeps a wall's body
+};
 
 /// Has a folder of its own, to learn which files the scenes miss.
 class SceneAssets : public testing::Test {
@@ -31,9 +46,37 @@ class SceneAssets : public testing::Test {
     }
   }
 
+  /// Holds every picture on the stage, and each frame of a clip, to the size that the baker drew it
+  /// at, which is the size of its body's outline too.
+  void checkSizes() {
+    for (const auto& image : rig.all<Image>()) {
+      const auto clip = image.as<Clip>();
+      for (const std::string& file : clip ? clip->frames() : std::vector{image->file}) {
+        const auto drawn = drawnSizes.find(file.substr(0, file.rfind('.')));
+        if (drawn == drawnSizes.end()) continue;  // Missing, which the other test tells.
+        const auto [width, height] = image->size();
+        if (!sized.insert(fmt::format("{} {}x{}", file, width, height)).second) continue;
+        if (kSecondSizes.contains({file, width, height})) continue;
+        EXPECT_EQ(image->size(), drawn->second) << file << " is shown at another size";
+      }
+    }
+  }
+
   const Resources resources{PELKO_ASSETS_DIR};
   const playtest::Rig rig{resources};
   std::set<std::string> checked;
+
+  /// The size of each picture as the baker drew it, by its name.
+  const std::map<std::string, Size> drawnSizes = [this] {
+    std::map<std::string, Size> drawn;
+    const auto pictures =
+        nlohmann::json::parse(std::ifstream(resources.assets.find("pictures.json").value()));
+    for (const auto& [name, size] : pictures.items()) {
+      drawn[name] = {size.at("width").get<float>(), size.at("height").get<float>()};
+    }
+    return drawn;
+  }();
+  std::set<std::string> sized;
 };
 
 TEST_F(SceneAssets, EverythingThatASceneAsksForIsBaked) {
@@ -60,6 +103,27 @@ TEST_F(SceneAssets, EverythingThatASceneAsksForIsBaked) {
     checkButtons();
   }
   EXPECT_THAT(resources.assets.missing(), testing::IsEmpty());
+}
+
+TEST_F(SceneAssets, EveryPictureIsShownAtTheSizeThatItWasDrawnAt) {
+  for (const std::string& name : sceneNames()) {
+    rig.runtime().scenes.clear();
+    rig.runtime().audio.stopAll();
+    rig.runtime().scenes.changeScene(name);
+    rig.run(300ms);
+    checkSizes();
+  }
+  rig.enterLevel(2);
+  rig.run(5s);
+  rig.press("PauseButton");
+  checkSizes();
+  const playtest::Shot miss = {0, 0, 320};
+  for (const auto& recording : {playtest::recordingOf(1, "win"), {1, {miss, miss, miss, miss}}}) {
+    rig.enterLevel(1);
+    ASSERT_TRUE(playtest::Playthrough(rig, recording).finish().result);
+    rig.run(2s);
+    checkSizes();
+  }
 }
 
 }  // namespace
