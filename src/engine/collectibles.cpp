@@ -47,7 +47,7 @@ void Collectibles::makeCollectible(const Ref<Image>& item, std::string_view coll
   const Placed placed = {item, shop_.physics.addBody(item, BodyType::fixed, {kSensor})};
   play_.contacts.afterContact(placed.body, collector, [=, this] {
     // Once the level is over, a contact of its last step counts no more.
-    if (play_.end.isOver() || !placed.body.isActive()) return;
+    if (play_.end.resultsShown() || !placed.body.isActive()) return;
     placed.switchOff();
     (this->*collect)(*item);
   });

@@ -3,6 +3,12 @@
 #include <utility>
 
 namespace pelko {
+namespace {
+
+/// What a contact sets off waits this long, which is until just before the next physics step.
+constexpr Duration kAfterContact = 1ms;
+
+}  // namespace
 
 void Contacts::onContact(const Body& body, std::string_view name, Callback action) {
   scope_.onCollision(body, [name, action = std::move(action)](const Collision& collision) {

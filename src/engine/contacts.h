@@ -31,7 +31,4 @@ class Contacts {
   std::vector<Callback> waiting_;
 };
 
-/// What a contact sets off waits this long, which is until just before the next physics step.
-inline constexpr Duration kAfterContact = 1ms;
-
 }  // namespace pelko

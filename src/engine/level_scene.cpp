@@ -146,7 +146,7 @@ void LevelScene::resumeLevel() {
 }
 
 bool LevelScene::showResults(Outcome outcome) {
-  if (play_.end.isOver()) return false;
+  if (play_.end.resultsShown()) return false;
   const bool isWon = outcome == Outcome::won;
   Score& score = play_.score;
   if (isWon) score.setScore(score.score() + shots_.lives() * kLifeBonus);

@@ -36,7 +36,8 @@ struct Results {
 /// collectibles ask it before they act, and the results panel shows it.
 class LevelEnd {
  public:
-  bool isOver() const { return results_.has_value(); }
+  /// The results are shown as soon as the visit ends.
+  bool resultsShown() const { return results_.has_value(); }
   const std::optional<Results>& results() const { return results_; }
 
   /// Ends the visit. Returns false, having done nothing, if it is over already.

@@ -102,7 +102,7 @@ void Shots::resetHero() {
 }
 
 void Shots::placeHero() {
-  if (end_.isOver()) return;
+  if (end_.resultsShown()) return;
   parts_.camera.onHeroPlaced();
   parts_.hero.place(parts_.catapult.restPosition());
   nextStep(kPlacingTime, [this] {
@@ -120,7 +120,7 @@ void Shots::onResultsShown() {
 
 void Shots::nextStep(Duration delay, Callback step) {
   stepTimer_.cancel();
-  if (!end_.isOver()) stepTimer_ = shop_.scope.after(delay, std::move(step));
+  if (!end_.resultsShown()) stepTimer_ = shop_.scope.after(delay, std::move(step));
 }
 
 }  // namespace pelko
