@@ -6,7 +6,7 @@ Prop pared(Vec2 at) {
   return Prop("pared", {10, 80}, at).named("caja");
 }
 
-void KeyAndGate::operator()(LevelContext& level) const {
+KeyAndGate::Made KeyAndGate::operator()(LevelContext& level) const {
   const Placed gate = Prop("pared", {10, gateLength}, gateAt)
                           .named("palo")
                           .rotated(gateRotation)
@@ -18,6 +18,7 @@ void KeyAndGate::operator()(LevelContext& level) const {
     gate.switchOff();
   };
   level.play.contacts.afterContact(key.body, kHeroName, openGate);
+  return {gate, key};
 }
 
 }  // namespace pelko
