@@ -14,8 +14,8 @@ constexpr float kReach = 15;
 
 /// Kicks the friend whenever the hero touches `target`. The impulse is worked out from the hero's
 /// velocity a tick after the contact: the kick grows with the rebound, not with the approach.
-void kickOnTouch(LevelContext& level, const Body& target, std::function<Body()> amigo,
-                 Vec2 (*impulseFor)(Vec2 heroVelocity)) {
+void kickOnContact(LevelContext& level, const Body& target, std::function<Body()> amigo,
+                   Vec2 (*impulseFor)(Vec2 heroVelocity)) {
   const std::string_view cry = kDorna.launchVoice;
   level.shop.audio.load(cry);
   level.play.contacts.afterContact(target, kHeroName, [&level, amigo, cry, impulseFor] {
@@ -63,11 +63,10 @@ FriendOnRope::Made FriendOnRope::operator()(LevelContext& level) const {
 }
 
 void isKickedByHero(LevelContext& level, const Placed& amigo) {
-  kickOnTouch(
-      level, amigo.body, [body = amigo.body] { return body; },
-      [](Vec2 v) {
-        return Vec2{std::round(std::abs(v.x) * 0.15F), 35};
-      });
+  const auto kicked = [body = amigo.body] { return body; };
+  kickOnContact(level, amigo.body, kicked, [](Vec2 v) {
+    return Vec2{std::round(std::abs(v.x) * 0.15F), 35};
+  });
 }
 
 Prop actionSwitch(Vec2 at) {
@@ -85,7 +84,7 @@ Behaviour kicksFriendDown(std::string_view amigo) {
   return [amigo](LevelContext& level, const Placed& button) {
     // The friend may be built after the switch, so she is looked at only when kicked.
     const auto friendBody = [&kicked = level.props.get(amigo)] { return kicked.body; };
-    kickOnTouch(level, button.body, friendBody, [](Vec2 v) {
+    kickOnContact(level, button.body, friendBody, [](Vec2 v) {
       return Vec2{0, std::round(std::abs(v.y) * 0.3F)};
     });
   };
