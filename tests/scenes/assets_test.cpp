@@ -15,23 +15,31 @@ namespace {
 
 /// The pictures that are also shown a little smaller or shorter than they were drawn, on purpose.
 const std::set<std::tuple<std::string, float, float>> kSecondSizes = {
-    {"tablon.png", 370, 150},  // the board of a loss
-    {"star.png", 15, 15},      // the level select's total
-    {"backBtn.png", 20, 20},   // the way back from the more-games screen
-    {"pared.png", 10, 60},     // a short gate, which keeps a wall's body
+    {"tablon.png", 370, 150},      // the board of a loss
+    {"star.png", 15, 15},          // the level select's stars
+    {"backBtn.png", 20, 20},       // the way back from the more-games screen
+    {"backBtn-over.png", 20, 20},  // and the same pressed
+    {"pared.png", 10, 60},         // a short gate, which keeps a wall's body
 };
 
 /// Has a folder of its own, to learn which files the scenes miss.
 class SceneAssets : public testing::Test {
  protected:
+  /// Holds every picture on the stage, and each frame of a clip, to its baked file, and to the size
+  /// at which the baker drew it, which is the size of its outline too.
   void checkPictures() {
     for (const auto& image : rig.all<Image>()) {
       const auto clip = image.as<Clip>();
+      const auto [width, height] = image->size();
       for (const std::string& file : clip ? clip->frames() : std::vector{image->file}) {
-        if (!checked.insert(file).second) continue;
+        if (!checked.insert(fmt::format("{} {}x{}", file, width, height)).second) continue;
         const Size baked = resources.assets.pictureSize(file);
-        EXPECT_TRUE(baked.width >= image->size().width && baked.height >= image->size().height)
+        EXPECT_TRUE(baked.width >= width && baked.height >= height)
             << file << " is missing, or smaller than it is shown";
+        const auto drawn = drawnSizes.find(file.substr(0, file.rfind('.')));
+        if (drawn != drawnSizes.end() && !kSecondSizes.contains({file, width, height})) {
+          EXPECT_EQ(image->size(), drawn->second) << file << " is shown at another size";
+        }
       }
     }
   }
@@ -42,22 +50,6 @@ class SceneAssets : public testing::Test {
       for (const TouchPhase phase : {TouchPhase::began, TouchPhase::cancelled}) {
         rig.runtime().touches.deliver(phase, button->stageBounds().centre());
         checkPictures();
-      }
-    }
-  }
-
-  /// Holds every picture on the stage, and each frame of a clip, to the size that the baker drew it
-  /// at, which is the size of its body's outline too.
-  void checkSizes() {
-    for (const auto& image : rig.all<Image>()) {
-      const auto clip = image.as<Clip>();
-      for (const std::string& file : clip ? clip->frames() : std::vector{image->file}) {
-        const auto drawn = drawnSizes.find(file.substr(0, file.rfind('.')));
-        if (drawn == drawnSizes.end()) continue;  // Missing, which the other test tells.
-        const auto [width, height] = image->size();
-        if (!sized.insert(fmt::format("{} {}x{}", file, width, height)).second) continue;
-        if (kSecondSizes.contains({file, width, height})) continue;
-        EXPECT_EQ(image->size(), drawn->second) << file << " is shown at another size";
       }
     }
   }
@@ -76,10 +68,9 @@ class SceneAssets : public testing::Test {
     }
     return drawn;
   }();
-  std::set<std::string> sized;
 };
 
-TEST_F(SceneAssets, EverythingThatASceneAsksForIsBaked) {
+TEST_F(SceneAssets, EverythingThatASceneShowsIsBakedAtTheSizeItIsShown) {
   for (const std::string& name : sceneNames()) {
     rig.runtime().scenes.clear();
     rig.runtime().audio.stopAll();
@@ -103,27 +94,6 @@ TEST_F(SceneAssets, EverythingThatASceneAsksForIsBaked) {
     checkButtons();
   }
   EXPECT_THAT(resources.assets.missing(), testing::IsEmpty());
-}
-
-TEST_F(SceneAssets, EveryPictureIsShownAtTheSizeThatItWasDrawnAt) {
-  for (const std::string& name : sceneNames()) {
-    rig.runtime().scenes.clear();
-    rig.runtime().audio.stopAll();
-    rig.runtime().scenes.changeScene(name);
-    rig.run(300ms);
-    checkSizes();
-  }
-  rig.enterLevel(2);
-  rig.run(5s);
-  rig.press("PauseButton");
-  checkSizes();
-  const playtest::Shot miss = {0, 0, 320};
-  for (const auto& recording : {playtest::recordingOf(1, "win"), {1, {miss, miss, miss, miss}}}) {
-    rig.enterLevel(1);
-    ASSERT_TRUE(playtest::Playthrough(rig, recording).finish().result);
-    rig.run(2s);
-    checkSizes();
-  }
 }
 
 }  // namespace
