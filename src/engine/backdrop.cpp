@@ -7,7 +7,7 @@ namespace pelko {
 Clouds buildBackground(Workshop& shop) {
   const BackdropDefinition& backdrop = shop.definition.backdrop;
   const Ref<Group>& group = shop.layers.backdropGroup;
-  platform::Random& random = shop.game.runtime.random;
+  platform::Random& random = shop.random;
 
   const Sky& sky = backdrop.skies[random.between(1, static_cast<int>(backdrop.skies.size())) - 1];
   group->add<Image>(sky.left, kStageSize, kStageCentre);

@@ -4,20 +4,22 @@
 
 #include <fmt/core.h>
 
+#include "app/lettering.h"
+
 namespace pelko {
 namespace {
 
 constexpr int kBallPoints = 5000;
 constexpr int kPiecePoints = 20000;
-constexpr std::string_view kBallSound = "ball.wav";
+constexpr std::string_view kCoinSound = "ball.wav";
 constexpr std::string_view kPieceSound = "pieza.wav";
 constexpr std::string_view kGlowPicture = "brillo.png";
 
 }  // namespace
 
-Collectibles::Collectibles(Workshop& shop, Hud& hud, Callback onPieceTaken)
-    : shop_(shop), hud_(hud), onPieceTaken_(std::move(onPieceTaken)) {
-  shop.audio.load(kBallSound);
+Collectibles::Collectibles(Workshop& shop, Play& play, Callback onPieceTaken)
+    : shop_(shop), play_(play), onPieceTaken_(std::move(onPieceTaken)) {
+  shop.audio.load(kCoinSound);
   shop.audio.load(kPieceSound);
   buildBalls();
   buildPiece();
@@ -49,15 +51,16 @@ void Collectibles::buildPiece() {
 void Collectibles::makeCollectible(const Ref<Image>& item, std::string_view collector,
                                    Collect collect) {
   const Placed placed = {item, shop_.physics.addBody(item, BodyType::fixed, {kSensor})};
-  shop_.afterTouch(placed.body, collector, [=, this] {
-    if (!isOpen_ || !placed.body.isActive()) return;
+  play_.contacts.afterContact(placed.body, collector, [=, this] {
+    // Once the level is over, a contact of its last step counts no more.
+    if (play_.end.resultsShown() || !placed.body.isActive()) return;
     placed.switchOff();
     (this->*collect)(*item);
   });
 }
 
 void Collectibles::collectBall(const Node& coin) {
-  shop_.audio.play(kBallSound);
+  shop_.audio.play(kCoinSound);
   --ballsLeft_;
   award(kBallPoints, {481 - coin.x / 2, coin.y});
 }
@@ -71,7 +74,7 @@ void Collectibles::collectPiece(const Node& piece) {
 }
 
 void Collectibles::award(int points, Vec2 popUpPosition) {
-  hud_.setScore(hud_.score() + points);
+  play_.score.setScore(play_.score.score() + points);
   const Ref<Text> popUp = shop_.addText(shop_.layers.popUpGroup, "+" + formatThousands(points), 35,
                                         {177, 83, 69}, popUpPosition);
   shop_.scope.after(500ms, [popUp] { popUp->remove(); });

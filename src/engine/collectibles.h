@@ -1,20 +1,18 @@
 #pragma once
 
-#include "engine/hud.h"
+#include "engine/play.h"
 #include "engine/workshop.h"
 
 namespace pelko {
 
-/// The ten coins and the piece, and the points that they give.
+/// The ten coins and the piece, and the points that they give. The coins' bodies are named
+/// "balls", which is why some names here speak of balls.
 class Collectibles {
  public:
-  Collectibles(Workshop& shop, Hud& hud, Callback onPieceTaken);
+  Collectibles(Workshop& shop, Play& play, Callback onPieceTaken);
 
   int coinsCollected() const { return kCoinCount - ballsLeft_; }
   bool isPieceTaken() const { return piecesLeft_ < 1; }
-
-  /// Once the level is over, a contact of its last step counts no more.
-  void close() { isOpen_ = false; }
 
  private:
   using Collect = void (Collectibles::*)(const Node&);
@@ -28,14 +26,13 @@ class Collectibles {
   void award(int points, Vec2 popUpPosition);
 
   Workshop& shop_;
-  Hud& hud_;
+  Play& play_;
   Callback onPieceTaken_;
 
   /// The piece's light, which goes with it.
   Ref<Image> glow_;
   int ballsLeft_ = kCoinCount;
   int piecesLeft_ = 1;
-  bool isOpen_ = true;
 };
 
 }  // namespace pelko

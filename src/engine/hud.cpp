@@ -24,11 +24,14 @@ std::array<Ref<Image>, kLives> addLifeIcons(const Ref<Group>& group, std::string
 
 }  // namespace
 
-Hud::Hud(Workshop& shop, Callback onPause)
+std::string scoreText(int score) {
+  return "SCORE : " + formatThousands(score);
+}
+
+Hud::Hud(Workshop& shop, Score& score, Callback onPause)
     : scope_(shop.scope),
       lifeIcons_(addLifeIcons(shop.layers.hudGroup, shop.definition.hero.character.lifeIcon)),
-      tally_(shop.layers.hudGroup, shop.game.runtime.fonts, shop.textFont, platform::kBlack,
-             {465, 20}),
+      tally_(shop.layers.hudGroup, shop.fonts, shop.textFont, platform::kBlack, {465, 20}),
       tapText_(
           shop.addText(shop.layers.hudGroup, "TAP TO CONTINUE", 45, {249, 203, 64}, {240, 18})),
       pauseButton_(shop.addTapButton(shop.layers.hudGroup, {.id = "PauseButton",
@@ -38,18 +41,14 @@ Hud::Hud(Workshop& shop, Callback onPause)
                                                             .at = {442, 288},
                                                             .onRelease = std::move(onPause)})) {
   addLetterbox(shop.layers.hudGroup);
-  setScore(0);
+  tally_.setText(scoreText(score.score()));
+  shop.scope.on(score.changed, [this](int points) { tally_.setText(scoreText(points)); });
   hideTapText();
   showPauseButton(false);
 }
 
 void Hud::showLives(int lives) const {
   for (int i = lives; i < kLives; ++i) lifeIcons_[i]->alpha = 0.3F;
-}
-
-void Hud::setScore(int points) {
-  score_ = std::max(points, 0);
-  tally_.setText("SCORE : " + formatThousands(score_));
 }
 
 void Hud::callForTap() {

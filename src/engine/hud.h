@@ -1,27 +1,30 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "app/lettering.h"
+#include "engine/play.h"
 #include "engine/workshop.h"
 
 namespace pelko {
 
 inline constexpr int kLives = 4;
 
+/// How the HUD and the results panel write a score.
+std::string scoreText(int score);
+
 /// What lies over the world during play: lives, score, the call to tap, and the pause button.
 class Hud {
  public:
-  Hud(Workshop& shop, Callback onPause);
+  /// Shows the score as it changes.
+  Hud(Workshop& shop, Score& score, Callback onPause);
 
   /// Dims the icons of the lives that are spent, from the right.
   void showLives(int lives) const;
 
-  int score() const { return score_; }
-  void setScore(int points);
-
-  /// The score texts, which the results panel takes over.
-  const Ref<Group>& scoreTexts() const { return tally_.group(); }
+  /// Leaves the score to the results panel.
+  void onResultsShown() const { tally_.group()->remove(); }
 
   /// The text blinks until it is hidden.
   void callForTap();
@@ -37,7 +40,6 @@ class Hud {
   Ref<Text> tapText_;
   Ref<Button> pauseButton_;
   Handle blinkTimer_;
-  int score_ = 0;
 };
 
 }  // namespace pelko

@@ -3,16 +3,12 @@
 #include <utility>
 
 #include "app/game_scene.h"
-#include "app/stores.h"
 
 namespace pelko {
 
-Instructions::Instructions(Workshop& shop, Callback onClosed)
+Instructions::Instructions(Workshop& shop, bool areRead, Callback onClosed)
     : shop_(shop), onClosed_(std::move(onClosed)) {
-  const LevelDefinition& level = shop.definition;
-  if (level.instructions && shop.game.niveles.flag(instructionsKey(level.number)) == false) {
-    showInstructions(*level.instructions);
-  }
+  if (shop.definition.instructions && !areRead) showInstructions(*shop.definition.instructions);
 }
 
 void Instructions::showInstructions(std::string_view picture) {
@@ -29,8 +25,6 @@ void Instructions::showInstructions(std::string_view picture) {
 void Instructions::closeInstructions() {
   instrucciones_->remove();
   cerrarScrBtn_->remove();
-  // It is saved with the next win: a player who quits before that is shown them again.
-  shop_.game.niveles.store(instructionsKey(shop_.definition.number), true);
   shop_.physics.resume();
   onClosed_();
 }

@@ -7,8 +7,8 @@ namespace pelko {
 /// A level's first-time instructions, which cover the stage and hold the physics until closed.
 class Instructions {
  public:
-  /// Shows them if the level has any and the player has not closed them before.
-  Instructions(Workshop& shop, Callback onClosed);
+  /// Shows them if the level has any and the player has not read them yet.
+  Instructions(Workshop& shop, bool areRead, Callback onClosed);
 
   bool areOpen() const { return static_cast<bool>(instrucciones_); }
 

@@ -2,18 +2,21 @@
 
 #include "app/config.h"
 #include "app/music.h"
-#include "app/stores.h"
 
 namespace pelko {
 
 LevelAudio::LevelAudio(Game& game, std::string_view track)
     : audio_(game.runtime.audio),
-      opciones_(game.opciones),
-      track_(track),
-      musicSetting_(isOn(opciones_, kMusicKey)),
-      effectsSetting_(isOn(opciones_, kEffectsKey)) {
+      switches_(audio_, game.opciones, track, [this] { play(kTapSound); }) {
+  switches_.afterEffects = [this](bool isOn) {
+    if (isOn) {
+      reloadSounds();
+    } else {
+      unloadSounds();
+    }
+  };
   load(kTapSound);
-  if (musicSetting_) startMusic(audio_, track_, kBackgroundVolume);
+  if (switches_.musicSetting()) startMusic(audio_, track, kBackgroundVolume);
 }
 
 void LevelAudio::load(std::string_view file) {
@@ -21,33 +24,7 @@ void LevelAudio::load(std::string_view file) {
 }
 
 void LevelAudio::play(std::string_view file) const {
-  if (effectsSetting_) audio_.play(sounds_.at(std::string(file)));
-}
-
-void LevelAudio::switchMusic(bool isOn) {
-  musicSetting_ = isOn;
-  musicChanged_ = true;
-  if (isOn) {
-    startMusic(audio_, track_, kBackgroundVolume);
-  } else {
-    stopAll();
-    play(kTapSound);
-  }
-}
-
-void LevelAudio::switchEffects(bool isOn) {
-  effectsSetting_ = isOn;
-  effectsChanged_ = true;
-  if (isOn) {
-    reloadSounds();
-  } else {
-    unloadSounds();
-  }
-}
-
-void LevelAudio::saveSwitchedSettings() const {
-  if (musicChanged_) saveSetting(opciones_, kMusicKey, musicSetting_);
-  if (effectsChanged_) saveSetting(opciones_, kEffectsKey, effectsSetting_);
+  if (switches_.effectsSetting()) audio_.play(sounds_.at(std::string(file)));
 }
 
 void LevelAudio::unloadSounds() {

@@ -6,15 +6,20 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "app/sound_switches.h"
 #include "app/vocabulary.h"
 
 namespace pelko {
 
-/// A level's music and effects, and the two settings that switch them.
+/// A level's music and effects, and the two switches of the pause menu. Effects that are switched
+/// off are freed, and loaded again when they are switched on.
 class LevelAudio {
  public:
   /// Reads the settings, and starts the track if music is on.
   LevelAudio(Game& game, std::string_view track);
+
+  LevelAudio(const LevelAudio&) = delete;
+  LevelAudio& operator=(const LevelAudio&) = delete;
 
   /// Makes an effect one of the level's. Whoever will play it calls this while the level is built.
   void load(std::string_view file);
@@ -24,26 +29,15 @@ class LevelAudio {
 
   void stopAll() const { audio_.stopAll(); }
 
-  bool musicSetting() const { return musicSetting_; }
-  bool effectsSetting() const { return effectsSetting_; }
-
-  /// Both take effect at once, and reach the store with `saveSwitchedSettings`.
-  void switchMusic(bool isOn);
-  void switchEffects(bool isOn);
-  void saveSwitchedSettings() const;
+  SoundSwitches& switches() { return switches_; }
 
  private:
   void unloadSounds();
   void reloadSounds();
 
   platform::Audio& audio_;
-  platform::Store& opciones_;
-  std::string_view track_;
   std::map<std::string, Sound, std::less<>> sounds_;
-  bool musicSetting_;
-  bool effectsSetting_;
-  bool musicChanged_ = false;
-  bool effectsChanged_ = false;
+  SoundSwitches switches_;
 };
 
 }  // namespace pelko

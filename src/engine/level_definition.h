@@ -117,7 +117,9 @@ using CoinPlaces = std::array<Vec2, kCoinCount>;
 
 enum class ShapeSetName { formas, formas_guiss };
 
-/// Builds an obstacle or a device into a level. The kinds are in objects/.
+/// Builds an obstacle or a device into a level. The kinds are in objects/; each returns a handle to
+/// what it made, for a kind that is built of others. One object finds another only by a label that
+/// the definition gives both.
 using LevelObject = std::function<void(LevelContext&)>;
 
 struct LevelDefinition {

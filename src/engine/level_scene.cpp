@@ -4,6 +4,7 @@
 
 #include "app/stores.h"
 #include "engine/pause_menu.h"
+#include "engine/score_post.h"
 
 namespace pelko {
 namespace {
@@ -22,30 +23,42 @@ const ShapeSet& shapeSet(const Resources& resources, ShapeSetName name) {
   return name == ShapeSetName::formas ? resources.formas : resources.formas_guiss;
 }
 
+bool areInstructionsRead(const platform::Store& niveles, const LevelDefinition& level) {
+  return niveles.flag(instructionsKey(level.number)) != false;
+}
+
 }  // namespace
 
 LevelScene::LevelScene(Game& game, const LevelDefinition& definition)
     : GameScene(game),
       shop_(game, scope(), view(), definition),
+      play_(scope()),
       clouds_(buildBackground(shop_)),
       camera_(shop_),
       hero_(shop_),
       catapult_(shop_, hero_),
-      hud_(shop_, [this] { pauseLevel(); }),
+      hud_(shop_, play_.score, [this] { pauseLevel(); }),
       arrow_(shop_),
-      collectibles_(shop_, hud_,
+      collectibles_(shop_, play_,
                     [this] {
                       if (shop_.definition.piece.winsAtOnce) showResults(Outcome::won);
                     }),
-      shots_(shop_, {hero_, catapult_, camera_, hud_, collectibles_,
-                     [this] {
-                       hasHeroBeenPlaced_ = true;
-                       startPlayIfReady();
-                     },
-                     [this](Outcome outcome) { showResults(outcome); }}),
-      context_{shop_, shapeSet(game.resources, definition.shapes).physicsData(), hero_,
-               collectibles_, [this](Outcome outcome) { return showResults(outcome); }},
-      instructions_(shop_, [this] { startPlayIfReady(); }),
+      shots_(shop_, play_.end,
+             {hero_, catapult_, camera_, hud_, collectibles_,
+              [this] {
+                hasHeroBeenPlaced_ = true;
+                startPlayIfReady();
+              },
+              [this](Outcome outcome) { showResults(outcome); }}),
+      context_{shop_, play_,         shapeSet(game.resources, definition.shapes).physicsData(),
+               hero_, collectibles_, [this](Outcome outcome) { return showResults(outcome); }},
+      instructions_(shop_, areInstructionsRead(game.niveles, definition),
+                    [this] {
+                      // It is saved with the next win: a player who quits before that is shown
+                      // them again.
+                      this->game().niveles.store(instructionsKey(shop_.definition.number), true);
+                      startPlayIfReady();
+                    }),
       bestScore_(runtime().documents, definition.number) {
   shop_.audio.load(kWinSound);
   shop_.audio.load(kLoseSound);
@@ -56,6 +69,8 @@ LevelScene::LevelScene(Game& game, const LevelDefinition& definition)
 
 void LevelScene::buildLevel() {
   for (const LevelObject& build : shop_.definition.objects) build(context_);
+  context_.props.checkBuilt();
+  context_.ropes.checkBuilt();
 }
 
 void LevelScene::startLevel() {
@@ -66,7 +81,7 @@ void LevelScene::startLevel() {
 }
 
 void LevelScene::onTouch(const TouchEvent& touch) {
-  shop_.settleContacts();
+  play_.contacts.settle();
   if (!isPlaying_) return;
 
   if (touch.phase == TouchPhase::began) {
@@ -91,7 +106,7 @@ void LevelScene::onEnterFrame() {
   hero_.limitRotation();
   clouds_.drift();
   shots_.watchFlight();
-  context_.endTests.emit();
+  play_.endTests.emit();
 }
 
 void LevelScene::onSystemEvent(platform::SystemEvent event) {
@@ -112,12 +127,12 @@ void LevelScene::haltPlay() {
   shop_.physics.pause();
   hud_.showPauseButton(false);
   arrow_.stop();
-  context_.levelClip->stop();
+  play_.halted.emit();
 }
 
 void LevelScene::pauseLevel() {
   // A contact of the last step may yet end the level.
-  shop_.settleContacts();
+  play_.contacts.settle();
   if (!isPlaying_) return;
   haltPlay();
   showPauseMenu(shop_, [this] { resumeLevel(); });
@@ -126,30 +141,34 @@ void LevelScene::pauseLevel() {
 void LevelScene::resumeLevel() {
   shop_.physics.resume();
   arrow_.resume();
-  context_.levelClip->resume();
+  play_.resumed.emit();
   startPlayIfReady();
 }
 
 bool LevelScene::showResults(Outcome outcome) {
-  if (results_) return false;
-  Results& results = results_.emplace(Results{.outcome = outcome});
+  if (play_.end.resultsShown()) return false;
   const bool isWon = outcome == Outcome::won;
+  Score& score = play_.score;
+  if (isWon) score.setScore(score.score() + shots_.lives() * kLifeBonus);
+  bestScore_.offer(score.score());
+  play_.end.settle({.outcome = outcome,
+                    .score = score.score(),
+                    .bestScore = bestScore_.value(),
+                    .starsEarned = isWon ? starsFor(collectibles_.coinsCollected()) : 0});
+  const Results& results = *play_.end.results();
 
   shop_.audio.stopAll();
   shop_.audio.play(isWon ? kWinSound : kLoseSound);
   haltPlay();
   shots_.onResultsShown();
-  collectibles_.close();
+  hud_.onResultsShown();
 
   if (isWon) {
-    hud_.setScore(hud_.score() + shots_.lives() * kLifeBonus);
-    results.starsEarned = starsFor(collectibles_.coinsCollected());
     recordWin(game().niveles, game().opciones, shop_.definition.number, results.starsEarned);
   }
-  bestScore_.offer(hud_.score());
-  results.score = hud_.score();
-  results.bestScore = bestScore_.value();
-  showResultsPanel(shop_, results, hud_.scoreTexts());
+  showResultsPanel(shop_, results, [this, points = results.score] {
+    postScore(game().social, game().fbAppID, scope(), shop_.definition, points);
+  });
   return true;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/game_scene.h"
 #include "engine/backdrop.h"
 #include "engine/best_score.h"
@@ -28,10 +26,10 @@ class LevelScene : public GameScene {
   const Hero& hero() const { return hero_; }
   const Collectibles& collectibles() const { return collectibles_; }
   const Shots& shots() const { return shots_; }
-  int score() const { return hud_.score(); }
+  int score() const { return play_.score.score(); }
   bool instructionsOpen() const { return instructions_.areOpen(); }
   bool isReadyToAim() const { return isPlaying_ && !hero_.inAir(); }
-  const std::optional<Results>& results() const { return results_; }
+  const std::optional<Results>& results() const { return play_.end.results(); }
 
  private:
   void buildLevel();
@@ -48,6 +46,7 @@ class LevelScene : public GameScene {
   bool showResults(Outcome outcome);
 
   Workshop shop_;
+  Play play_;
   Clouds clouds_;
   Camera camera_;
   Hero hero_;
@@ -62,7 +61,6 @@ class LevelScene : public GameScene {
 
   bool isPlaying_ = false;
   bool hasHeroBeenPlaced_ = false;
-  std::optional<Results> results_;
 };
 
 }  // namespace pelko

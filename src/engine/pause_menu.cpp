@@ -3,9 +3,22 @@
 #include <utility>
 
 #include "app/scene_names.h"
-#include "app/toggle.h"
+#include "app/sound_switches.h"
 
 namespace pelko {
+namespace {
+
+constexpr SoundToggleLayout kToggles = {
+    .musicOn = {"SoundsButton", "soundbtb_on.png"},
+    .musicOff = {"NoSoundsButton", "soundbtb_off.png"},
+    .effectsOn = {"EfectoButton", "effectsbtn.png"},
+    .effectsOff = {"NoEfectoButton", "effectsbtn_off.png"},
+    .size = {30, 30},
+    .musicAt = {140, 245},
+    .effectsAt = {185, 245},
+};
+
+}  // namespace
 
 void showPauseMenu(Workshop& shop, const Callback& onResume) {
   const Ref<Group> menu = shop.layers.hudGroup->add<Group>();
@@ -22,26 +35,13 @@ void showPauseMenu(Workshop& shop, const Callback& onResume) {
   addRow("LevelSelectButton", "levelselbtn.png", 185, shop.leaveFor("loadlevels"));
   addRow("ResumeButton", "resumebtn.png", 75, [&shop, menu, onResume] {
     menu->remove();
-    shop.audio.saveSwitchedSettings();
+    shop.audio.switches().saveSwitched();
     onResume();
   });
   addRow("ReplayButton", "replaybtn.png", 130,
          shop.leaveFor(levelIntroName(shop.definition.number)));
 
-  addToggle(shop.scope, menu,
-            {.on = {"SoundsButton", "soundbtb_on.png"},
-             .off = {"NoSoundsButton", "soundbtb_off.png"},
-             .size = {30, 30},
-             .at = {140, 245},
-             .isOn = shop.audio.musicSetting(),
-             .onSwitch = [&shop](bool isOn) { shop.audio.switchMusic(isOn); }});
-  addToggle(shop.scope, menu,
-            {.on = {"EfectoButton", "effectsbtn.png"},
-             .off = {"NoEfectoButton", "effectsbtn_off.png"},
-             .size = {30, 30},
-             .at = {185, 245},
-             .isOn = shop.audio.effectsSetting(),
-             .onSwitch = [&shop](bool isOn) { shop.audio.switchEffects(isOn); }});
+  addSoundToggles(shop.scope, menu, kToggles, shop.audio.switches());
 }
 
 }  // namespace pelko

@@ -7,7 +7,7 @@
 
 #include "app/lettering.h"
 #include "app/scene_names.h"
-#include "engine/score_post.h"
+#include "engine/hud.h"
 
 namespace pelko {
 namespace {
@@ -18,15 +18,15 @@ void fadeIn(Workshop& shop, const Ref<Node>& node) {
 }
 
 /// It slips behind the board unseen, and then drops out from under it.
-void addShareButton(Workshop& shop, int score) {
+void addShareButton(Workshop& shop, Callback share) {
   constexpr Vec2 kPlace = {310, 255};
-  const Ref<Button> button = shop.addTapButton(
-      shop.layers.hudGroup, {.id = "FacebookButton",
-                             .image = "facebookbtn.png",
-                             .overImage = "facebookbtn-over.png",
-                             .size = {200, 40},
-                             .at = kPlace,
-                             .onRelease = [&shop, score] { postScore(shop, score); }});
+  const Ref<Button> button =
+      shop.addTapButton(shop.layers.hudGroup, {.id = "FacebookButton",
+                                               .image = "facebookbtn.png",
+                                               .overImage = "facebookbtn-over.png",
+                                               .size = {200, 40},
+                                               .at = kPlace,
+                                               .onRelease = std::move(share)});
   button->alpha = 0;
   const auto drop = [&shop, button, y = kPlace.y] {
     shop.scope.tween(button, {.y = y, .alpha = 1, .time = 100ms});
@@ -64,28 +64,25 @@ void addSceneButtons(Workshop& shop, bool isWon) {
   if (isWon) add("NextButton", "nextlevelbtn", levelIntroName(levelAfter(level)));
 }
 
-void revealScore(Workshop& shop, const Ref<Group>& scoreTexts) {
-  scoreTexts->isVisible = false;
-  scoreTexts->moveTo({450, 30});
-  scoreTexts->toFront();
-  shop.scope.after(1000ms, [scoreTexts] { scoreTexts->isVisible = true; });
+void revealScore(Workshop& shop, int score) {
+  const Tally tally(shop.layers.hudGroup, shop.fonts, shop.textFont, platform::kBlack, {450, 30});
+  tally.setText(scoreText(score));
+  const Ref<Group> texts = tally.group();
+  texts->isVisible = false;
+  shop.scope.after(1000ms, [texts] { texts->isVisible = true; });
 }
 
 }  // namespace
 
-void showResultsPanel(Workshop& shop, const Results& results, const Ref<Group>& scoreTexts) {
+void showResultsPanel(Workshop& shop, const Results& results, Callback share) {
   const Ref<Group>& group = shop.layers.hudGroup;
   const bool isWon = results.outcome == Outcome::won;
 
   shop.scope.tween(Workshop::addShade(group, 0), {.alpha = 0.65F, .time = 200ms});
-  if (isWon) addShareButton(shop, results.score);
+  if (isWon) addShareButton(shop, std::move(share));
   addBoard(shop, isWon);
   addSceneButtons(shop, isWon);
-  if (isWon) {
-    revealScore(shop, scoreTexts);
-  } else {
-    scoreTexts->remove();
-  }
+  if (isWon) revealScore(shop, results.score);
   shop.addText(group, "Best Score For This Level: " + formatThousands(results.bestScore), 45,
                {228, 228, 228}, {15, 304}, platform::kCentreLeft);
   for (int star = 0; star < results.starsEarned; ++star) {

@@ -4,7 +4,6 @@
 
 #include "app/build_settings.h"
 #include "app/lettering.h"
-#include "platform/net/social_client.h"
 
 namespace pelko {
 namespace {
@@ -23,14 +22,14 @@ platform::FormFields postAbout(const LevelDefinition& level, int score) {
 
 }  // namespace
 
-void postScore(Workshop& shop, int score) {
+void postScore(platform::SocialClient& social, const std::string& appId, Scope& scope,
+               const LevelDefinition& level, int score) {
   using platform::SocialEvent;
-  shop.game.social.login(
-      shop.scope, shop.game.fbAppID, "publish_stream", [&shop, score](const SocialEvent& event) {
-        if (event.type == SocialEvent::Type::session && event.phase == SocialEvent::Phase::login) {
-          shop.game.social.request("me/feed", "POST", postAbout(shop.definition, score));
-        }
-      });
+  social.login(scope, appId, "publish_stream", [&social, &level, score](const SocialEvent& event) {
+    if (event.type == SocialEvent::Type::session && event.phase == SocialEvent::Phase::login) {
+      social.request("me/feed", "POST", postAbout(level, score));
+    }
+  });
 }
 
 }  // namespace pelko

@@ -20,8 +20,9 @@ bool isAmong(const std::vector<std::string_view>& names, std::string_view name) 
 
 }  // namespace
 
-Shots::Shots(Workshop& shop, Parts parts)
+Shots::Shots(Workshop& shop, const LevelEnd& end, Parts parts)
     : shop_(shop),
+      end_(end),
       rules_(shop.definition.shot),
       parts_(std::move(parts)),
       trail_(shop, parts_.hero) {
@@ -101,7 +102,7 @@ void Shots::resetHero() {
 }
 
 void Shots::placeHero() {
-  if (resultsShown_) return;
+  if (end_.resultsShown()) return;
   parts_.camera.onHeroPlaced();
   parts_.hero.place(parts_.catapult.restPosition());
   nextStep(kPlacingTime, [this] {
@@ -111,7 +112,6 @@ void Shots::placeHero() {
 }
 
 void Shots::onResultsShown() {
-  resultsShown_ = true;
   waitingForTap_ = false;
   stepTimer_.cancel();
   trail_.stop();
@@ -120,7 +120,7 @@ void Shots::onResultsShown() {
 
 void Shots::nextStep(Duration delay, Callback step) {
   stepTimer_.cancel();
-  if (!resultsShown_) stepTimer_ = shop_.scope.after(delay, std::move(step));
+  if (!end_.resultsShown()) stepTimer_ = shop_.scope.after(delay, std::move(step));
 }
 
 }  // namespace pelko

@@ -10,6 +10,7 @@
 #include "engine/hero.h"
 #include "engine/hud.h"
 #include "engine/outcome.h"
+#include "engine/play.h"
 #include "engine/trail.h"
 
 namespace pelko {
@@ -30,8 +31,9 @@ class Shots {
     std::function<void(Outcome)> onDecided;
   };
 
-  /// The first shot is readied after a look at the goal.
-  Shots(Workshop& shop, Parts parts);
+  /// The first shot is readied after a look at the goal. Once the level is over, no step of the
+  /// round that is still pending acts.
+  Shots(Workshop& shop, const LevelEnd& end, Parts parts);
 
   int lives() const { return lives_; }
   bool waitingForTap() const { return waitingForTap_; }
@@ -64,6 +66,7 @@ class Shots {
   void nextStep(Duration delay, Callback step);
 
   Workshop& shop_;
+  const LevelEnd& end_;
   const ShotRules& rules_;
   Parts parts_;
   Trail trail_;
@@ -72,7 +75,6 @@ class Shots {
   std::optional<FlightWatch> flight_;
   int lives_ = kLives;
   bool waitingForTap_ = false;
-  bool resultsShown_ = false;
   Handle stepTimer_;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "app/game.h"
 #include "engine/layers.h"
@@ -24,28 +23,23 @@ struct Placed {
   }
 };
 
-/// What every component of a level builds with. It holds no state of play.
+/// What every component of a level builds with: the level's definition, its groups, its world and
+/// its sounds. What they share in play is in `Play`, and the stores stay with the scene.
 struct Workshop {
-  Workshop(Game& owner, Scope& sceneScope, const Ref<Group>& view, const LevelDefinition& level);
+  Workshop(Game& game, Scope& sceneScope, const Ref<Group>& view, const LevelDefinition& level);
 
-  Game& game;
   Scope& scope;
   const LevelDefinition& definition;
+  const platform::Fonts& fonts;
   const std::string textFont;
+
+  /// For looks alone, never for play.
+  platform::Random& random;
 
   Layers layers;
   platform::PhysicsWorld physics;
   LevelAudio audio;
   Mover mover;
-
-  /// Both act whenever a body of that name comes to touch this one: at once, or just before the
-  /// next step.
-  void onTouch(const Body& body, std::string_view name, Callback action);
-  void afterTouch(const Body& body, std::string_view name, Callback action);
-
-  /// Does now what `afterTouch` has left waiting. A frame delivers input before its timers, so
-  /// whoever answers the player calls this first, or a tap would not see a piece just reached.
-  void settleContacts();
 
   /// Adds a text in the level's font.
   Ref<Text> addText(const Ref<Group>& group, std::string_view text, float size, Color color,
@@ -61,11 +55,8 @@ struct Workshop {
   Callback leaveFor(std::string scene) const;
 
  private:
-  std::vector<Callback> waitingActions_;
+  platform::SceneManager& scenes_;
 };
-
-/// What a contact sets off waits this long, which is until just before the next physics step.
-inline constexpr Duration kAfterContact = 1ms;
 
 /// The body of everything that is collected by passing through it.
 inline const platform::Fixture kSensor = {.density = 0, .friction = 0, .isSensor = true};

@@ -1,7 +1,7 @@
 #include "levels/levels.h"
 #include "levels/presets.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
+#include "objects/scenery.h"
 
 namespace pelko {
 

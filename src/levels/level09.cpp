@@ -1,6 +1,6 @@
 #include "levels/levels.h"
 #include "levels/presets.h"
-#include "objects/rocks.h"
+#include "objects/scenery.h"
 #include "objects/sleeper.h"
 
 namespace pelko {

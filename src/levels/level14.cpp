@@ -24,9 +24,9 @@ LevelDefinition level14() {
       .piece = {.image = "objeto1.png", .at = {880, 35}, .collector = kFriendName},
       .objects =
           {
-              trnSoloHor({860, 0}).behindGround(),
+              trnSoloHor({860, 0}).behindGround().labelled("beam"),
               trnSoloHor({780, -20}).rotated(-90).behindGround(),
-              FriendOnRope{.anchor = "trn_solo_hor",
+              FriendOnRope{.anchor = "beam",
                            .top = {810, 5},
                            .links = 8,
                            .linkDensity = 15,

@@ -1,7 +1,6 @@
 #include "levels/levels.h"
 #include "levels/presets.h"
 #include "objects/drum.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {

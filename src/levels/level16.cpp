@@ -1,7 +1,6 @@
 #include "levels/levels.h"
 #include "levels/presets.h"
 #include "objects/friend.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {
@@ -25,13 +24,14 @@ LevelDefinition level16() {
               rueda({715, 40}).named("").turning(3),
               troncosU2({810, 185}).moving(shuttleX(810, 920, 4)),
               troncosUPeq({870, 240}).named("contenedor"),
-              montanaHueca2({817, 162}),
-              actionSwitch({765, 60}).rotated(68).with(releasesFriend),
-              FriendOnRope{.anchor = "montanahueca2",
+              montanaHueca2({817, 162}).labelled("mountain"),
+              actionSwitch({765, 60}).rotated(68).with(releasesFriend("rope")),
+              FriendOnRope{.anchor = "mountain",
                            .top = {870, 113},
                            .links = 2,
                            .linkDensity = 15,
-                           .hanging = amigo().with(losesOnGround)},
+                           .hanging = amigo().with(losesOnGround),
+                           .label = "rope"},
           },
   };
 }

@@ -2,7 +2,6 @@
 #include "levels/presets.h"
 #include "objects/friend.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {
@@ -29,8 +28,8 @@ LevelDefinition level17() {
               arribaMontana({810, 100}),
               freeBlades(pivote({860, 190})),
               troncosIv({655, 250}),
-              actionSwitch({660, 225}).rotated(90).with(kicksFriendDown),
-              amigo({715, 85}, {.density = 2}).with(losesOnGround),
+              actionSwitch({660, 225}).rotated(90).with(kicksFriendDown("dorna")),
+              amigo({715, 85}, {.density = 2}).with(losesOnGround).labelled("dorna"),
               escalera({715, 200}),
               guante({520, 220}).moving(shuttleY(190, 220, 2)),
               rueda({450, 100}).turning(-5),

@@ -3,7 +3,6 @@
 #include "objects/drum.h"
 #include "objects/friend.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {
@@ -37,7 +36,7 @@ LevelDefinition level19() {
       .shapes = ShapeSetName::formas_guiss,
       .objects =
           {
-              penduloRoca({760, 50}),
+              penduloRoca({760, 50}).labelled("ceiling"),
               peak({710, 200}),
               tambor1({610, 230}),
               freeBlades(pivote({400, 100})),
@@ -48,12 +47,13 @@ LevelDefinition level19() {
               esquadra({860, 200}),
               esquadra({940, 200}),
               esquadra({780, 200}),
-              actionSwitch({598, 62}).rotated(125).with(releasesFriend),
-              FriendOnRope{.anchor = "pendulo_roca",
+              actionSwitch({598, 62}).rotated(125).with(releasesFriend("rope")),
+              FriendOnRope{.anchor = "ceiling",
                            .top = {840, 10},
                            .links = 3,
                            .linkDensity = 2,
-                           .hanging = dorna},
+                           .hanging = dorna,
+                           .label = "rope"},
           },
   };
 }

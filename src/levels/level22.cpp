@@ -1,6 +1,5 @@
 #include "levels/levels.h"
 #include "levels/presets.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {

@@ -3,7 +3,6 @@
 #include "objects/drum.h"
 #include "objects/friend.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {
@@ -28,8 +27,8 @@ LevelDefinition level24() {
               montanaUpYeti({800, 30}),
               freeBlades(pivote({550, 190})),
               tambor({627, 240}).rotated(7),
-              actionSwitch({675, 70}).rotated(-80).with(kicksFriendDown),
-              amigo({810, 180}).with(losesOnGround),
+              actionSwitch({675, 70}).rotated(-80).with(kicksFriendDown("dorna")),
+              amigo({810, 180}).with(losesOnGround).labelled("dorna"),
               troncosUPeq({810, 210}).named("troncos_U"),
           },
   };

@@ -2,7 +2,6 @@
 #include "levels/presets.h"
 #include "objects/gate.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {

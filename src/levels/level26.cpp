@@ -3,7 +3,6 @@
 #include "objects/drum.h"
 #include "objects/gate.h"
 #include "objects/pivot.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {

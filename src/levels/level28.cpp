@@ -2,7 +2,6 @@
 #include "levels/presets.h"
 #include "objects/drum.h"
 #include "objects/friend.h"
-#include "objects/rocks.h"
 #include "objects/scenery.h"
 
 namespace pelko {

@@ -10,8 +10,8 @@ constexpr std::string_view kImpactSound = "impact.wav";
 void knocks(LevelContext& level, const Placed& box) {
   Workshop& shop = level.shop;
   shop.audio.load(kImpactSound);
-  const auto onBoxCollision = [&shop](const Collision&) {
-    shop.scope.after(kAfterContact, [&shop] { shop.audio.play(kImpactSound); });
+  const auto onBoxCollision = [&shop, &contacts = level.play.contacts](const Collision&) {
+    contacts.defer([&shop] { shop.audio.play(kImpactSound); });
   };
   shop.scope.onCollision(box.body, onBoxCollision);
 }

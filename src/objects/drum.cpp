@@ -11,9 +11,9 @@ Prop drum(std::string_view picture, Vec2 at, DrumBeat beat) {
     shop.audio.load(kDrumSound);
     const auto onDrumCollision = [&shop] { shop.audio.play(kDrumSound); };
     if (beat.isDeferred) {
-      shop.afterTouch(placed.body, beat.drummer, onDrumCollision);
+      level.play.contacts.afterContact(placed.body, beat.drummer, onDrumCollision);
     } else {
-      shop.onTouch(placed.body, beat.drummer, onDrumCollision);
+      level.play.contacts.onContact(placed.body, beat.drummer, onDrumCollision);
     }
   };
   return Prop(picture, {40, 15}, at).named("tambor").with(sounds);

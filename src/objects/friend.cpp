@@ -1,6 +1,7 @@
 #include "objects/friend.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace pelko {
@@ -13,11 +14,12 @@ constexpr float kReach = 15;
 
 /// Kicks the friend whenever the hero touches `target`. The impulse is worked out from the hero's
 /// velocity a tick after the contact: the kick grows with the rebound, not with the approach.
-void kickOnTouch(LevelContext& level, const Body& target, Vec2 (*impulseFor)(Vec2 heroVelocity)) {
+void kickOnContact(LevelContext& level, const Body& target, std::function<Body()> amigo,
+                   Vec2 (*impulseFor)(Vec2 heroVelocity)) {
   const std::string_view cry = kDorna.launchVoice;
   level.shop.audio.load(cry);
-  level.shop.afterTouch(target, kHeroName, [&level, cry, impulseFor] {
-    level.amigo.applyLinearImpulse(impulseFor(level.hero.body().linearVelocity()));
+  level.play.contacts.afterContact(target, kHeroName, [&level, amigo, cry, impulseFor] {
+    amigo().applyLinearImpulse(impulseFor(level.hero.body().linearVelocity()));
     level.shop.audio.play(cry);
   });
 }
@@ -34,17 +36,18 @@ Prop amigo(Vec2 at, FriendOptions options) {
                  .friction = 1,
                  .bounce = 0.5,
                  .radius = kDorna.size.height / 2})
-      .loose()
-      .with([](LevelContext& level, const Placed& placed) { level.amigo = placed.body; });
+      .loose();
 }
 
-void FriendOnRope::operator()(LevelContext& level) const {
-  Body above = level.anchors.at(anchor);
+FriendOnRope::Made FriendOnRope::operator()(LevelContext& level) const {
+  Body above = level.props.built(anchor).body;
   Vec2 knot = top;
   const auto tieOn = [&](const Prop& prop, float drop) {
     const Prop inPlace = prop.at(knot + Vec2{0, drop});
-    const Body body = (isBehindGround ? inPlace.behindGround() : inPlace)(level).body;
-    return level.shop.physics.addPivotJoint(std::exchange(above, body), body, knot);
+    const Placed placed = (isBehindGround ? inPlace.behindGround() : inPlace)(level);
+    const platform::Joint joint =
+        level.shop.physics.addPivotJoint(std::exchange(above, placed.body), placed.body, knot);
+    return Made{placed, joint};
   };
 
   const Prop link = Prop("cuerda", {kLinkSize, kLinkSize}, {})
@@ -54,11 +57,14 @@ void FriendOnRope::operator()(LevelContext& level) const {
     tieOn(link, kLinkSize / 2);
     knot.y += kLinkSize;
   }
-  level.friendJoint = tieOn(hanging, kReach);
+  const Made made = tieOn(hanging, kReach);
+  if (!label.empty()) level.ropes.add(label, made.friendJoint);
+  return made;
 }
 
 void isKickedByHero(LevelContext& level, const Placed& amigo) {
-  kickOnTouch(level, amigo.body, [](Vec2 v) {
+  const auto kicked = [body = amigo.body] { return body; };
+  kickOnContact(level, amigo.body, kicked, [](Vec2 v) {
     return Vec2{std::round(std::abs(v.x) * 0.15F), 35};
   });
 }
@@ -67,12 +73,21 @@ Prop actionSwitch(Vec2 at) {
   return {"btn_accion", {13, 25}, at};
 }
 
-void releasesFriend(LevelContext& level, const Placed& button) {
-  level.shop.onTouch(button.body, kHeroName, [&level] { level.friendJoint.remove(); });
+Behaviour releasesFriend(std::string_view rope) {
+  return [rope](LevelContext& level, const Placed& button) {
+    const platform::Joint& friendJoint = level.ropes.get(rope);
+    level.play.contacts.onContact(button.body, kHeroName, [&friendJoint] { friendJoint.remove(); });
+  };
 }
 
-void kicksFriendDown(LevelContext& level, const Placed& button) {
-  kickOnTouch(level, button.body, [](Vec2 v) { return Vec2{0, std::round(std::abs(v.y) * 0.3F)}; });
+Behaviour kicksFriendDown(std::string_view amigo) {
+  return [amigo](LevelContext& level, const Placed& button) {
+    // The friend may be built after the switch, so she is looked at only when kicked.
+    const auto friendBody = [&kicked = level.props.get(amigo)] { return kicked.body; };
+    kickOnContact(level, button.body, friendBody, [](Vec2 v) {
+      return Vec2{0, std::round(std::abs(v.y) * 0.3F)};
+    });
+  };
 }
 
 }  // namespace pelko

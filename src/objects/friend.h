@@ -17,7 +17,7 @@ Prop amigo(Vec2 at = {}, FriendOptions options = {});
 
 /// A rope that hangs straight down with the friend on its end.
 struct FriendOnRope {
-  /// The picture of the object, built earlier, that it is tied to.
+  /// The label of the object, built earlier, that it is tied to.
   std::string_view anchor;
   Vec2 top;
   int links = 0;
@@ -25,7 +25,17 @@ struct FriendOnRope {
   bool isBehindGround = false;
   Prop hanging = amigo();
 
-  void operator()(LevelContext& level) const;
+  /// Lets a switch find the rope, to cut the friend loose.
+  std::string_view label;
+
+  struct Made {
+    Placed friendPlaced;
+
+    /// The last knot, which holds the friend.
+    platform::Joint friendJoint;
+  };
+
+  Made operator()(LevelContext& level) const;
 };
 
 /// For the friend: the hero's touch sends her off to the right, the harder the faster he flies.
@@ -34,10 +44,10 @@ void isKickedByHero(LevelContext& level, const Placed& amigo);
 /// A button that the hero can strike. It has no name, so striking it also ends the shot.
 Prop actionSwitch(Vec2 at);
 
-/// For the switch: lets the friend drop from her rope.
-void releasesFriend(LevelContext& level, const Placed& button);
+/// For the switch: lets the friend drop from the rope of that label.
+Behaviour releasesFriend(std::string_view rope);
 
-/// For the switch: drives the friend down, to bounce up off whatever she stands on.
-void kicksFriendDown(LevelContext& level, const Placed& button);
+/// For the switch: drives the friend of that label down, to bounce up off whatever she stands on.
+Behaviour kicksFriendDown(std::string_view amigo);
 
 }  // namespace pelko

@@ -6,7 +6,7 @@ Prop pared(Vec2 at) {
   return Prop("pared", {10, 80}, at).named("caja");
 }
 
-void KeyAndGate::operator()(LevelContext& level) const {
+KeyAndGate::Made KeyAndGate::operator()(LevelContext& level) const {
   const Placed gate = Prop("pared", {10, gateLength}, gateAt)
                           .named("palo")
                           .rotated(gateRotation)
@@ -17,7 +17,8 @@ void KeyAndGate::operator()(LevelContext& level) const {
     key.switchOff();
     gate.switchOff();
   };
-  level.shop.afterTouch(key.body, kHeroName, openGate);
+  level.play.contacts.afterContact(key.body, kHeroName, openGate);
+  return {gate, key};
 }
 
 }  // namespace pelko

@@ -17,7 +17,12 @@ struct KeyAndGate {
   float gateLength = 80;
   Vec2 keyAt;
 
-  void operator()(LevelContext& level) const;
+  struct Made {
+    Placed gate;
+    Placed key;
+  };
+
+  Made operator()(LevelContext& level) const;
 };
 
 }  // namespace pelko

@@ -20,12 +20,13 @@ LevelObject freeBlades(const Prop& hub) {
   });
 }
 
-void Sleigh::operator()(LevelContext& level) const {
+Sleigh::Made Sleigh::operator()(LevelContext& level) const {
   const Body post = anchor(level).body;
-  const Body vtrineo = trineo(at).loose().with(losesWhen(hasReachedWorldsEnd))(level).body;
-  const platform::Joint myJoint = level.shop.physics.addPivotJoint(post, vtrineo, pin);
+  const Placed vtrineo = trineo(at).loose().with(losesWhen(hasReachedWorldsEnd))(level);
+  const platform::Joint myJoint = level.shop.physics.addPivotJoint(post, vtrineo.body, pin);
   const auto onSleighCollision = [myJoint] { myJoint.remove(); };
-  level.shop.onTouch(vtrineo, kHeroName, onSleighCollision);
+  level.play.contacts.onContact(vtrineo.body, kHeroName, onSleighCollision);
+  return {vtrineo, myJoint};
 }
 
 }  // namespace pelko

@@ -17,7 +17,12 @@ struct Sleigh {
   Prop anchor;
   Vec2 pin;
 
-  void operator()(LevelContext& level) const;
+  struct Made {
+    Placed sleigh;
+    platform::Joint myJoint;
+  };
+
+  Made operator()(LevelContext& level) const;
 };
 
 }  // namespace pelko

@@ -62,6 +62,10 @@ Prop Prop::with(Behaviour behaviour) const {
   return changed([&](Prop& prop) { prop.behaviours_.push_back(std::move(behaviour)); });
 }
 
+Prop Prop::labelled(std::string_view label) const {
+  return changed([&](Prop& prop) { prop.label_ = label; });
+}
+
 Placed Prop::operator()(LevelContext& level) const {
   const Layers& layers = level.shop.layers;
   Placed placed = {look_(isBehindGround_ ? layers.looseGroup : layers.objectsGroup)};
@@ -71,21 +75,22 @@ Placed Prop::operator()(LevelContext& level) const {
 
   if (outline_) {
     placed.body = level.shop.physics.addBody(placed.node, bodyType_, level.shapes.get(*outline_));
-    level.anchors.emplace(*outline_, placed.body);
   } else if (fixture_) {
     placed.body = level.shop.physics.addBody(placed.node, bodyType_, {*fixture_});
   }
+  if (!label_.empty()) level.props.add(label_, placed);
   for (const Behaviour& behaviour : behaviours_) behaviour(level, placed);
   return placed;
 }
 
 void losesOnGround(LevelContext& level, const Placed& prop) {
-  level.shop.onTouch(prop.body, kGroundName, [&level] { level.showResults(Outcome::lost); });
+  level.play.contacts.onContact(prop.body, kGroundName,
+                                [&level] { level.showResults(Outcome::lost); });
 }
 
 Behaviour losesWhen(bool (*isLost)(Vec2 position)) {
   return [isLost](LevelContext& level, const Placed& prop) {
-    level.shop.scope.on(level.endTests, [&level, isLost, node = prop.node] {
+    level.shop.scope.on(level.play.endTests, [&level, isLost, node = prop.node] {
       if (!level.collectibles.isPieceTaken() && isLost(node->position())) {
         level.showResults(Outcome::lost);
       }

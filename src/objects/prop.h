@@ -45,6 +45,9 @@ class Prop {
 
   Prop with(Behaviour behaviour) const;
 
+  /// Lets a device of the same level find it by this label, which no other object may carry.
+  Prop labelled(std::string_view label) const;
+
   Placed operator()(LevelContext& level) const;
 
  private:
@@ -59,6 +62,7 @@ class Prop {
   Vec2 at_;
   float rotation_ = 0;
   std::string_view myName_;
+  std::string_view label_;
   bool isBehindGround_ = false;
   BodyType bodyType_ = BodyType::fixed;
 

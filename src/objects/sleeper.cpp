@@ -16,13 +16,15 @@ Ref<Clip> addSleepClip(const Ref<Group>& group, Vec2 at) {
 
 }  // namespace
 
-void Sleeper::operator()(LevelContext& level) const {
+Sleeper::Made Sleeper::operator()(LevelContext& level) const {
   const auto look = [this](const Ref<Group>& group) {
     return group->add<Image>(asleepImage, size);
   };
-  const Ref<Image> sleeper =
-      Prop(look, at).named(myName).withOutline(outline)(level).node.as<Image>();
-  level.levelClip = addSleepClip(level.shop.layers.overObjectsGroup, sleepClipAt);
+  const Placed placed = Prop(look, at).named(myName).withOutline(outline)(level);
+  const Ref<Image> sleeper = placed.node.as<Image>();
+  const Ref<Clip> sleepClip = addSleepClip(level.shop.layers.overObjectsGroup, sleepClipAt);
+  level.shop.scope.on(level.play.halted, [sleepClip] { sleepClip->stop(); });
+  level.shop.scope.on(level.play.resumed, [sleepClip] { sleepClip->resume(); });
   level.shop.audio.load(hornSound);
 
   for (const auto& [start, motion] : horns) {
@@ -31,16 +33,18 @@ void Sleeper::operator()(LevelContext& level) const {
                             .withBody(kSensor)
                             .behindGround()
                             .moving(motion)(level);
-    const auto wakeSleeper = [&level, horn, sleeper, awake = awakeImage, sound = hornSound] {
+    const auto wakeSleeper = [&level, horn, sleeper, sleepClip, awake = awakeImage,
+                              sound = hornSound] {
       // The panel silences everything, so it must open before the horn sounds.
       if (!level.showResults(Outcome::lost)) return;
       level.shop.audio.play(sound);
       horn.switchOff();
       sleeper->file = awake;
-      level.levelClip->stopAtFrame(level.levelClip->frameCount());
+      sleepClip->stopAtFrame(sleepClip->frameCount());
     };
-    level.shop.afterTouch(horn.body, kHeroName, wakeSleeper);
+    level.play.contacts.afterContact(horn.body, kHeroName, wakeSleeper);
   }
+  return {placed, sleepClip};
 }
 
 }  // namespace pelko

@@ -27,7 +27,14 @@ struct Sleeper {
   std::string_view hornSound;
   std::vector<Horn> horns;
 
-  void operator()(LevelContext& level) const;
+  struct Made {
+    Placed sleeper;
+
+    /// The snores, which stand still whenever the game does.
+    Ref<Clip> sleepClip;
+  };
+
+  Made operator()(LevelContext& level) const;
 };
 
 }  // namespace pelko

@@ -54,6 +54,8 @@ void LevelSelect::addStarTotal() {
 }
 
 void LevelSelect::leaveFor(std::string_view scene) {
+  // It taps only while effects are on, as every other button does: a player who has switched the
+  // effects off has asked for silence from all of them.
   playTap();
   levelMarksGroup_->remove();
   changeScene(scene);

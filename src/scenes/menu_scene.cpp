@@ -9,17 +9,13 @@ namespace pelko {
 
 MenuScene::MenuScene(Game& game, std::string_view background)
     : GameScene(game),
-      effectsSetting(isOn(game.opciones, kEffectsKey)),
-      tapSound_(audio().loadSound(kTapSound)) {
+      tapSound_(audio().loadSound(kTapSound)),
+      sound(audio(), game.opciones, kMenuTune, [this] { audio().play(tapSound_); }) {
   addScreenPicture(view(), background);
 }
 
 void MenuScene::startMenuMusic() const {
-  if (isOn(game().opciones, kMusicKey)) startMusic(audio(), kMenuTune, kFullVolume, 1);
-}
-
-void MenuScene::playTap() const {
-  if (effectsSetting) audio().play(tapSound_);
+  if (sound.musicSetting()) startMusic(audio(), kMenuTune, kFullVolume, 1);
 }
 
 void MenuScene::addBackButton(Size size, Callback onRelease) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "scenes/menu_scene.h"
 
 namespace pelko {
@@ -12,14 +10,8 @@ class Options : public MenuScene {
   explicit Options(Game& game);
 
  private:
-  void switchMusic(bool isOn);
-  void switchEffects(bool isOn);
   void leaveForReset();
   void leaveForMenu();
-
-  /// Absent until the player has used the switch.
-  std::optional<bool> switchedMusic_;
-  std::optional<bool> switchedEffects_;
 };
 
 /// Resets the progress and goes straight back to the options. Music that is playing goes on.

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
+#include <vector>
 
 #include "objects/box.h"
 #include "objects/drum.h"
@@ -32,26 +34,28 @@ class Devices : public support::LevelTest {
 TEST_F(Devices, AHornWakesTheSleeperAndLosesOnce) {
   const Horn horn = {kOnTheWay, shuttleY(195, 195, 0)};
   definition.shapes = ShapeSetName::formas_guiss;
-  place(Sleeper{"yetih2.png",
-                "yetih.png",
-                "yetih",
-                {350, 200},
-                {785, 220},
-                "yeti",
-                {900, 150},
-                "growl.wav",
-                {horn, horn}});
+  const Sleeper sleeper = {"yetih2.png", "yetih.png", "yetih",     {350, 200},  {785, 220},
+                           "yeti",       {900, 150},  "growl.wav", {horn, horn}};
+  // A second sleeper, far from the hero, must stand still and go on with the first.
+  Sleeper farSleeper = sleeper;
+  farSleeper.horns = {};
+  std::vector<Ref<Clip>> snores;
+  for (const Sleeper& each : {sleeper, farSleeper}) {
+    place([&snores, each](LevelContext& level) { snores.push_back(each(level).sleepClip); });
+  }
+  const auto snoring = [&] { return snores[0]->isPlaying() && snores[1]->isPlaying(); };
   begin();
   press("PauseButton");
-  EXPECT_FALSE(context->levelClip->isPlaying());
+  EXPECT_FALSE(snores[0]->isPlaying() || snores[1]->isPlaying());
   press("ResumeButton");
-  EXPECT_TRUE(context->levelClip->isPlaying() && shows("yetih2.png"));
+  EXPECT_TRUE(snoring() && shows("yetih2.png"));
 
   shoot(kShortPull);
   heard();
   run(3s);
   EXPECT_THAT(heard(), ElementsAre("youlose.wav", "growl.wav"));
   EXPECT_TRUE(shows("youlose.png") && shows("yetih.png") && shows("zz05.png"));
+  EXPECT_FALSE(snores[0]->isPlaying() || snores[1]->isPlaying());
   EXPECT_EQ(placesOf("corno.png").size(), 1U);
   EXPECT_EQ(lives(), 3);
 }
@@ -75,13 +79,16 @@ TEST_F(Devices, TheKeyOpensTheGateForGood) {
 
 TEST_F(Devices, TheSwitchCutsTheFriendLooseAndOnlySheTakesThePiece) {
   definition.piece = {.image = "objeto1.png", .at = {700, 200}, .collector = kFriendName};
-  place(caja(1, {700, 0}));
-  place(actionSwitch(kOnTheWay).with(releasesFriend));
-  place(FriendOnRope{.anchor = "caja1",
+  // The first box of that outline is not the anchor: the level names it.
+  place(caja(1, {100, 0}));
+  place(caja(1, {700, 0}).labelled("hook"));
+  place(actionSwitch(kOnTheWay).with(releasesFriend("rope")));
+  place(FriendOnRope{.anchor = "hook",
                      .top = {700, 20},
                      .links = 3,
                      .linkDensity = 15,
-                     .hanging = amigo().with(losesOnGround)});
+                     .hanging = amigo().with(losesOnGround),
+                     .label = "rope"});
   begin();
   EXPECT_NEAR(named(kFriendName)->y, 65, 1);
   shoot(kShortPull);
@@ -111,19 +118,31 @@ TEST_F(Devices, APieceThatWinsAtOnceLeavesTheFlightsLifeCounted) {
 
 TEST_F(Devices, TheSwitchKicksByTheHerosRebound) {
   definition.hasGround = false;
-  place(actionSwitch({140, 300}).withBody({.bounce = 1}).with(kicksFriendDown));
-  place(amigo({700, 0}));
+  place(actionSwitch({140, 300}).withBody({.bounce = 1}).with(kicksFriendDown("dorna")));
+  place(amigo({700, 0}).labelled("dorna"));
   begin();
   tap({140, 210});
   awaitEndOfShot();
-  context->amigo.setLinearVelocity({});
+  const Body dorna = context->props.get("dorna").body;
+  dorna.setLinearVelocity({});
   const float impulse = std::round(0.3F * std::abs(hero().body().linearVelocity().y));
   runtime().step();
 
   // She weighs 3.584 kg, and gravity adds 7 points a second in that step.
   EXPECT_GT(impulse, 30);
-  EXPECT_NEAR(context->amigo.linearVelocity().y, impulse / 3.584F * 30 + 7, 1);
+  EXPECT_NEAR(dorna.linearVelocity().y, impulse / 3.584F * 30 + 7, 1);
   EXPECT_THAT(heard(), Contains("Dorna.wav").Times(1));
+}
+
+TEST_F(Devices, ALevelNamesEachLabelOnce) {
+  for (const auto& objects :
+       {std::vector<LevelObject>{actionSwitch({400, 200}).with(kicksFriendDown("dorna")),
+                                 amigo({700, 0}).labelled("droma")},
+        {amigo({700, 0}).labelled("dorna"), amigo({800, 0}).labelled("dorna")},
+        {FriendOnRope{.anchor = "nowhere", .top = {700, 20}}}}) {
+    definition.objects = objects;
+    EXPECT_THROW(build(), std::logic_error);
+  }
 }
 
 TEST_F(Devices, ADrumSoundsForItsDrummerOnlyAndABoxKnocks) {

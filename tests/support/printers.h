@@ -12,6 +12,10 @@ inline void PrintTo(Vec2 point, std::ostream* out) {
   *out << '(' << point.x << ", " << point.y << ')';
 }
 
+inline void PrintTo(Size size, std::ostream* out) {
+  *out << size.width << " by " << size.height;
+}
+
 inline void PrintTo(Color color, std::ostream* out) {
   *out << +color.r << ' ' << +color.g << ' ' << +color.b;
 }
