@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ class LevelAudio {
   platform::Store& opciones_;
   std::string_view track_;
   std::map<std::string, Sound, std::less<>> sounds_;
+  /// Each of them is logged once.
+  mutable std::set<std::string, std::less<>> unloadedSounds_;
   bool musicSetting_;
   bool effectsSetting_;
   bool musicChanged_ = false;

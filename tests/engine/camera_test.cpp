@@ -57,6 +57,20 @@ TEST_F(CameraTest, TheLockHoldsTheGoalHalfAndIsClearForTheNextShot) {
   }
 }
 
+TEST_F(CameraTest, ALaunchRightAfterASwipeAllowsNoSwipeInFlight) {
+  begin();
+  drag({300, 100}, {100, 100});
+  run(1s);
+  drag({10, 100}, {200, 100});
+  timeUntil([&] { return cameraX() == 0; });
+  shoot(kShortPull);
+  timeUntil([&] { return hero().position().x > 300; });
+  drag({300, 100}, {100, 100});
+  const float followed = hero().position().x;
+  runtime().step();
+  EXPECT_EQ(cameraX(), 240 - followed);
+}
+
 TEST(MoverTest, AShuttleTurnsOnlyOnceItIsPastABound) {
   Group group;
   const Ref<Node> node = group.add<Node>();
