@@ -57,18 +57,19 @@ TEST_F(CameraTest, TheLockHoldsTheGoalHalfAndIsClearForTheNextShot) {
   }
 }
 
-TEST_F(CameraTest, ALaunchRightAfterASwipeAllowsNoSwipeInFlight) {
+TEST_F(CameraTest, ALaunchRightAfterASwipeLeavesTheWorldStillUnderAFinger) {
   begin();
   drag({300, 100}, {100, 100});
   run(1s);
   drag({10, 100}, {200, 100});
   timeUntil([&] { return cameraX() == 0; });
-  shoot(kShortPull);
-  timeUntil([&] { return hero().position().x > 300; });
-  drag({300, 100}, {100, 100});
-  const float followed = hero().position().x;
-  runtime().step();
-  EXPECT_EQ(cameraX(), 240 - followed);
+  shoot(kLongPull);
+  // Past the goal half the camera no longer follows, and a finger must not move it either.
+  timeUntil([&] { return hero().position().x > 800; });
+  const float still = cameraX();
+  touch(TouchPhase::began, {300, 100});
+  touch(TouchPhase::moved, {200, 100});
+  EXPECT_EQ(cameraX(), still);
 }
 
 TEST(MoverTest, AShuttleTurnsOnlyOnceItIsPastABound) {
