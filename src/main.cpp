@@ -2,6 +2,7 @@
 #include <exception>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/config.h"
@@ -28,13 +29,25 @@ std::filesystem::path assetsFolder() {
 
 void play() {
   const Resources resources(assetsFolder());
+  // Each copy rewrites the whole store from what it holds, so a second one would undo the first's
+  // wins. It must not touch any file either.
+  const auto documents = platform::userDataDirectory(kProgramName);
+  const platform::FolderLock lock(documents);
+  if (lock.isTaken()) {
+    throw std::runtime_error(fmt::format(
+        "another copy of the game is running and saving to {}; only one may", documents.string()));
+  }
+  if (!lock.isHeld()) {
+    platform::log("Cannot lock {} ({}); a second copy could undo this one's progress",
+                  documents.string(), lock.error());
+  }
   platform::Window window(resources.assets, resources.fonts,
                           {.title = std::string(kGameTitle),
                            .icon = "icon@2x.png",
                            .size = {960, 640},
                            .imageSuffixes = kImageSuffixes});
   platform::SoundCard soundCard;
-  Game game(resources, {.documents = platform::userDataDirectory(kProgramName),
+  Game game(resources, {.documents = documents,
                         .device = platform::hostDevice(),
                         .seed = std::random_device()(),
                         .speaker = soundCard.speaker()});

@@ -3,9 +3,23 @@
 #include <utility>
 
 #include "app/config.h"
+#include "app/scene_names.h"
 #include "app/stores.h"
+#include "platform/storage/files.h"
 
 namespace pelko {
+namespace {
+
+/// A save that was killed leaves a temporary file beside its store, as large as the store.
+void removeLeftovers(const std::filesystem::path& documents) {
+  platform::removeLeftovers(documents / "niveles.json");
+  platform::removeLeftovers(documents / "opciones.json");
+  for (int level = 1; level <= kLevelCount; ++level) {
+    platform::removeLeftovers(documents / bestScoreFileName(level));
+  }
+}
+
+}  // namespace
 
 Game::Game(const Resources& gameResources, GameOptions options)
     : resources(gameResources),
@@ -22,6 +36,7 @@ Game::Game(const Resources& gameResources, GameOptions options)
       niveles(runtime.documents / "niveles.json"),
       opciones(runtime.documents / "opciones.json"),
       social(runtime, std::move(options.socialHost)) {
+  removeLeftovers(runtime.documents);
   seedProgress(niveles);
   seedSettings(opciones);
 }

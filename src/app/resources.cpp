@@ -19,8 +19,14 @@ std::vector<platform::FontFace> fontTable(const std::filesystem::path& folder) {
 }
 
 const std::filesystem::path& checked(const std::filesystem::path& folder) {
-  if (!std::filesystem::is_directory(folder / "fonts")) {
+  using std::filesystem::exists;
+  using std::filesystem::is_directory;
+  // The shapes are baked with every picture, so without them nothing was baked here.
+  if (!exists(folder / "formas.json")) {
     throw std::runtime_error("The game's assets are not in " + folder.string());
+  }
+  if (!is_directory(folder / "fonts")) {
+    throw std::runtime_error("The game's fonts are not in " + (folder / "fonts").string());
   }
   return folder;
 }

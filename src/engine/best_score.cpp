@@ -23,7 +23,7 @@ std::optional<int> parseScore(const std::string& text) {
 }  // namespace
 
 BestScore::BestScore(const std::filesystem::path& documents, int level)
-    : file_(documents / (levelName(level) + ".data")) {
+    : file_(documents / bestScoreFileName(level)) {
   if (platform::isMissing(file_)) {
     writeBestScore();
   } else {

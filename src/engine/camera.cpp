@@ -67,7 +67,7 @@ void Camera::endSwipe(const TouchEvent& touch) {
   const auto allowSwipes = [this] { canSwipe_ = true; };
   const auto arrive = [=, this] {
     cameraSide_ = otherSide;
-    scope_.after(200ms, allowSwipes);
+    swipePause_ = scope_.after(200ms, allowSwipes);
   };
   swipeTween_ =
       travel >= kSwipeTravel

@@ -25,7 +25,10 @@ class Camera {
 
   /// The player may look around from the placing of the hero until its launch.
   void onHeroPlaced();
-  void onHeroLaunched() { canSwipe_ = false; }
+  void onHeroLaunched() {
+    canSwipe_ = false;
+    swipePause_.cancel();
+  }
 
   /// Moves the world with the finger.
   void drag(const TouchEvent& touch) const;
@@ -46,6 +49,8 @@ class Camera {
   Side cameraSide_ = Side::left;
   bool canSwipe_ = true;
   Handle swipeTween_;
+  /// The pause after a swipe, which a launch cuts short: it must not allow swipes in flight.
+  Handle swipePause_;
   Handle panTween_;
 };
 

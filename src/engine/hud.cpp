@@ -48,11 +48,13 @@ Hud::Hud(Workshop& shop, Score& score, Callback onPause)
 }
 
 void Hud::showLives(int lives) const {
-  for (int i = lives; i < kLives; ++i) lifeIcons_[i]->alpha = 0.3F;
+  for (int i = std::clamp(lives, 0, kLives); i < kLives; ++i) lifeIcons_[i]->alpha = 0.3F;
 }
 
 void Hud::callForTap() {
   const auto blinkTapText = [this] { tapText_->isVisible = !tapText_->isVisible; };
+  // Two timers would toggle the text twice a beat, and it would never blink.
+  blinkTimer_.cancel();
   blinkTimer_ = scope_.every(350ms, platform::kEndless, blinkTapText);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/music.h"
+#include "platform/core/log.h"
 
 namespace pelko {
 
@@ -24,7 +25,15 @@ void LevelAudio::load(std::string_view file) {
 }
 
 void LevelAudio::play(std::string_view file) const {
-  if (switches_.effectsSetting()) audio_.play(sounds_.at(std::string(file)));
+  const auto sound = sounds_.find(file);
+  if (sound == sounds_.end()) {
+    // Out of a contact or a timer, a throw would end the game over one missing sound.
+    if (unloadedSounds_.emplace(file).second) {
+      platform::log("The level plays {}, which it never loaded; it stays silent", file);
+    }
+    return;
+  }
+  if (switches_.effectsSetting()) audio_.play(sound->second);
 }
 
 void LevelAudio::unloadSounds() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class LevelAudio {
   platform::Audio& audio_;
   std::map<std::string, Sound, std::less<>> sounds_;
   SoundSwitches switches_;
+  /// Each of them is logged once.
+  mutable std::set<std::string, std::less<>> unloadedSounds_;
 };
 
 }  // namespace pelko

@@ -56,7 +56,8 @@ void Shots::watchFlight() {
 
 void Shots::endShot(Ending ending) {
   flight_.reset();
-  parts_.hud.showLives(--lives_);
+  lives_ = std::max(lives_ - 1, 0);
+  parts_.hud.showLives(lives_);
   if (ending != Ending::ordinaryHit) trail_.stop();
 
   if (ending == Ending::leftTheWorld) {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/level_definition.h"
 
 namespace pelko {
 
-/// The definition of level 1 to `kLevelCount`. It lasts as long as the program.
+/// The definition of level 1 to `kLevelCount`. It lasts as long as the program. The first call
+/// checks them all, and throws if any has a fault.
 const LevelDefinition& levelDefinition(int number);
+
+/// What is wrong with a definition that must be level `number`: what it leaves out that the engine
+/// needs, or gives in a form that the engine cannot use. Empty if nothing is.
+std::vector<std::string> faultsOf(const LevelDefinition& definition, int number);
 
 LevelDefinition level1();
 LevelDefinition level2();

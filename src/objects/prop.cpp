@@ -74,7 +74,8 @@ Placed Prop::operator()(LevelContext& level) const {
   placed.node->myName = myName_;
 
   if (outline_) {
-    placed.body = level.shop.physics.addBody(placed.node, bodyType_, level.shapes.get(*outline_));
+    placed.body = level.shop.physics.addBody(
+        placed.node, bodyType_, level.shapes.getOrBox(*outline_, placed.node->localBounds()));
   } else if (fixture_) {
     placed.body = level.shop.physics.addBody(placed.node, bodyType_, {*fixture_});
   }

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
+
 namespace pelko {
 namespace {
 
@@ -73,6 +75,22 @@ std::vector<platform::Fixture> ShapeTable::get(std::string_view name) const {
     if (fixture.radius) *fixture.radius *= scale_;
   }
   return fixtures;
+}
+
+std::vector<platform::Fixture> ShapeTable::getOrBox(std::string_view name,
+                                                    platform::Rect picture) const {
+  if (data_->bodies.contains(name)) return get(name);
+  {
+    const std::scoped_lock lock(data_->missingLock);
+    if (data_->missing.emplace(name).second) {
+      platform::log("The shape set {} has no body \"{}\"; it is the picture's box", data_->name,
+                    name);
+    }
+  }
+  return {{.shape = {{picture.left, picture.top},
+                     {picture.right, picture.top},
+                     {picture.right, picture.bottom},
+                     {picture.left, picture.bottom}}}};
 }
 
 std::vector<std::string> ShapeTable::names() const {

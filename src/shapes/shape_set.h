@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ class ShapeSet {
   struct Data {
     std::string name;
     std::map<std::string, std::vector<platform::Fixture>, std::less<>> bodies;
+    /// The missing names that have been logged. Tables on several threads share them.
+    mutable std::mutex missingLock;
+    mutable std::set<std::string, std::less<>> missing;
   };
 
   explicit ShapeSet(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
@@ -45,6 +50,10 @@ class ShapeTable {
   /// The caller's own copy of a body's fixtures, in points from the centre of its picture. Throws
   /// `std::out_of_range` for a name that the set does not hold.
   std::vector<platform::Fixture> get(std::string_view name) const;
+
+  /// As `get`, but a name that the set lacks gets one plain box of the picture's bounds, logged
+  /// once: a damaged set should cost one outline, not the game.
+  std::vector<platform::Fixture> getOrBox(std::string_view name, platform::Rect picture) const;
 
   /// In alphabetical order.
   std::vector<std::string> names() const;

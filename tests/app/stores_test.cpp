@@ -25,6 +25,18 @@ TEST_F(Stores, ALaterRunFillsGapsInMemoryOnly) {
   EXPECT_EQ(fileContent("opciones.json"), sparse);
 }
 
+TEST_F(Stores, AStartRemovesWhatKilledSavesLeftAndNothingElse) {
+  const std::vector<std::string> leftovers = {"niveles.json.new-Ab12Cd", "opciones.json.new-xY9zzz",
+                                              "level30.data.new-000000"};
+  const std::vector<std::string> others = {"notes.json.new-Ab12Cd", "niveles.json.new-Ab12",
+                                           "level31.data.new-Ab12Cd", "niveles.json.damaged-1"};
+  for (const auto& name : leftovers) platform::writeFile(documents() / name, "half a save");
+  for (const auto& name : others) platform::writeFile(documents() / name, "kept");
+  relaunch();
+  for (const auto& name : leftovers) EXPECT_FALSE(std::filesystem::exists(documents() / name));
+  for (const auto& name : others) EXPECT_EQ(fileContent(name), "kept");
+}
+
 TEST_F(Stores, TheStarTotalOnlyEverRisesWithALevelsStars) {
   for (const auto& [earned, kept] : {std::pair{0, 0}, {1, 1}, {3, 3}, {2, 3}}) {
     recordWin(game().niveles, game().opciones, 15, earned);

@@ -57,6 +57,21 @@ TEST_F(CameraTest, TheLockHoldsTheGoalHalfAndIsClearForTheNextShot) {
   }
 }
 
+TEST_F(CameraTest, ALaunchRightAfterASwipeLeavesTheWorldStillUnderAFinger) {
+  begin();
+  drag({300, 100}, {100, 100});
+  run(1s);
+  drag({10, 100}, {200, 100});
+  timeUntil([&] { return cameraX() == 0; });
+  shoot(kLongPull);
+  // Past the goal half the camera no longer follows, and a finger must not move it either.
+  timeUntil([&] { return hero().position().x > 800; });
+  const float still = cameraX();
+  touch(TouchPhase::began, {300, 100});
+  touch(TouchPhase::moved, {200, 100});
+  EXPECT_EQ(cameraX(), still);
+}
+
 TEST(MoverTest, AShuttleTurnsOnlyOnceItIsPastABound) {
   Group group;
   const Ref<Node> node = group.add<Node>();

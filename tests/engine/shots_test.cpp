@@ -44,6 +44,28 @@ TEST_F(ShotsTest, AHitCostsOneLifeAndLeadsThroughThePoofToTheCallToTap) {
   }
 }
 
+TEST_F(ShotsTest, AContactThatReachesTheHeroBeforeItsLaunchSpendsNoLife) {
+  begin();
+  const Vec2 rest = hero().position();
+  definition.objects = {
+      Prop("caja1", {20, 20}, rest - Vec2{0, 60}).named("rock").withBody(kPlainBox).loose()};
+  build();
+  bool isHit = false;
+  Scope scope(runtime());
+  scope.on(level()->shop().physics.collisions, [&](const Collision& contact) {
+    isHit |= (contact.self.myName == "rock" && contact.other.myName == kHeroName) ||
+             (contact.self.myName == kHeroName && contact.other.myName == "rock");
+  });
+  awaitHero();
+  timeUntil([&] { return isHit; });
+  run(3s);
+  EXPECT_EQ(lives(), kLives);
+  EXPECT_TRUE(level()->isReadyToAim());
+  shoot(kShortPull);
+  awaitEndOfShot();
+  EXPECT_EQ(lives(), kLives - 1);
+}
+
 TEST_F(ShotsTest, TheLevelDecidesWhatEachNameMeans) {
   definition.objects = {block("wall", {10, 200}, {250, 170})};
   definition.shot = {

@@ -1,3 +1,5 @@
+#include "levels/levels.h"
+
 #include <filesystem>
 
 #include "app/scene_names.h"
@@ -33,6 +35,51 @@ TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
   run(2min);
   EXPECT_TRUE(level()->isReadyToAim());
   EXPECT_EQ(level()->score(), 0);
+}
+
+TEST(LevelTable, EveryLevelKeepsTheRulesAndFindsItsPicturesAndTune) {
+  const std::filesystem::path assets = PELKO_ASSETS_DIR;
+  for (int number = 1; number <= kLevelCount; ++number) {
+    const LevelDefinition& definition = levelDefinition(number);
+    EXPECT_THAT(faultsOf(definition, number), testing::IsEmpty()) << number;
+    std::vector<std::string_view> files = {definition.music, definition.piece.image};
+    for (const Sky& sky : definition.backdrop.skies)
+      files.insert(files.end(), {sky.left, sky.right});
+    for (const TreeLayer& trees : definition.backdrop.trees) files.push_back(trees.image);
+    if (definition.instructions) files.push_back(*definition.instructions);
+    for (const std::string_view file : files) {
+      EXPECT_TRUE(std::filesystem::exists(assets / file)) << number << ": " << file;
+    }
+  }
+}
+
+TEST(LevelTable, FindsEachFaultThatALevelCanHave) {
+  using Break = void (*)(LevelDefinition&);
+  const std::vector<Break> breaks = {
+      [](LevelDefinition& level) { level.number = 2; },
+      [](LevelDefinition& level) { level.title = ""; },
+      [](LevelDefinition& level) { level.music = ""; },
+      [](LevelDefinition& level) { level.backdrop.skies.clear(); },
+      [](LevelDefinition& level) {
+        level.backdrop.skies.push_back({"bkg_izq_dia.png", ""});
+      },
+      [](LevelDefinition& level) { level.backdrop.trees.push_back({}); },
+      [](LevelDefinition& level) { level.instructions = ""; },
+      [](LevelDefinition& level) { level.hero.frameRepeat = 0; },
+      [](LevelDefinition& level) { level.shot.quickEndDelay = -1ms; },
+      [](LevelDefinition& level) { level.catapult.aimZone = {}; },
+      [](LevelDefinition& level) {
+        level.catapult.pullRange = {10, 10, 5, 20};
+      },
+      [](LevelDefinition& level) { level.piece.image = ""; },
+      [](LevelDefinition& level) { level.piece.collector = ""; },
+      [](LevelDefinition& level) { level.objects.emplace_back(); },
+  };
+  for (std::size_t i = 0; i < breaks.size(); ++i) {
+    LevelDefinition broken = levelDefinition(1);
+    breaks[i](broken);
+    EXPECT_EQ(faultsOf(broken, 1).size(), 1) << "break " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, testing::Range(1, kLevelCount + 1),

@@ -71,5 +71,19 @@ TEST_F(ScopeTest, RemovedAndEmptyNodesAreSafeToUse) {
   EXPECT_THAT(group->children(), IsEmpty());
 }
 
+TEST_F(ScopeTest, AnEmptyHandleStaysEmptyAndMakesNothing) {
+  const Ref<Group> empty;
+  const Ref<Group> other;
+  empty->x = 5;
+  const Ref<Node> added = empty->add<Node>();
+  EXPECT_FALSE(empty);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(empty, Ref<Group>());
+  EXPECT_EQ(empty, other);
+  EXPECT_EQ(&*empty, &*other);
+  EXPECT_THAT(empty->children(), IsEmpty());
+  EXPECT_FALSE(empty->isShown());
+}
+
 }  // namespace
 }  // namespace platform

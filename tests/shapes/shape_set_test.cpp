@@ -30,6 +30,21 @@ ShapeSet sledge() {
               fixture(R"(, "radius": 5)") + "]}");
 }
 
+TEST(ShapeSet, ABodyThatTheSetLacksIsThePicturesBoxLoggedOnce) {
+  const ShapeTable table = sledge().physicsData(2);
+  EXPECT_EQ(table.getOrBox("trineo", {}), table.get("trineo"));
+  testing::internal::CaptureStderr();
+  const auto box = table.getOrBox("rueda", {-5, -3, 5, 3});
+  table.getOrBox("rueda", {-5, -3, 5, 3});
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(console, '\n'), 1);
+  EXPECT_THAT(console, HasSubstr("\"rueda\""));
+  ASSERT_EQ(box.size(), 1);
+  EXPECT_THAT(box[0].shape, ElementsAre(platform::Vec2{-5, -3}, platform::Vec2{5, -3},
+                                        platform::Vec2{5, 3}, platform::Vec2{-5, 3}));
+  EXPECT_EQ(box[0].radius, std::nullopt);
+}
+
 TEST(ShapeSet, ScalesOutlinesAndNothingElseForEachTableAnew) {
   const ShapeSet set = sledge();
   const ShapeTable plain = set.physicsData();

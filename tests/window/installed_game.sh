@@ -53,6 +53,14 @@ await "a window" xdotool search --onlyvisible --name "Pelko Murra"
 window=$(xdotool search --name "Pelko Murra")
 [[ -f $saves/niveles.json && -f $saves/opciones.json ]] || fail "both stores to be seeded"
 
+# A second copy would undo the first one's wins when it saved, so it keeps out and touches nothing.
+listing() { ls -la --time-style=full-iso "$saves" && cat "$saves"/*; }
+before=$(listing)
+"$game" 2>"$scratch/second" && fail "a second copy to refuse to start"
+[[ $(wc -l <"$scratch/second") == 1 ]] && grep -q "another copy of the game is running" \
+  "$scratch/second" || fail "one line from the second copy, not: $(cat "$scratch/second")"
+[[ $(listing) == "$before" ]] || fail "the second copy to leave every file alone"
+
 xdotool windowmove "$window" 0 0 windowsize "$window" 1201 701
 await "the stage to fill the resized window" is_lit 1198 698
 

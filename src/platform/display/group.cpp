@@ -26,6 +26,7 @@ void Group::clear() {
 Ref<Node> Group::release(Node& child) {
   const auto found = std::find_if(children_.rbegin(), children_.rend(),
                                   [&](const Ref<Node>& node) { return &*node == &child; });
+  if (found == children_.rend()) return {};
   Ref<Node> released = std::move(*found);
   children_.erase(std::next(found).base());
   child.parent_ = nullptr;

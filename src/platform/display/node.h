@@ -102,12 +102,15 @@ class Ref {
   explicit operator bool() const { return node_ && !node_->isRemoved(); }
   T* operator->() const { return &**this; }
 
+  /// An empty handle leads to a spare of its type, removed and shown nowhere, and stays empty.
   T& operator*() const {
-    if (!node_) {
-      node_ = std::make_shared<T>();
-      node_->remove();
-    }
-    return *node_;
+    if (node_) return *node_;
+    thread_local const std::shared_ptr<T> spare = [] {
+      auto node = std::make_shared<T>();
+      node->remove();
+      return node;
+    }();
+    return *spare;
   }
 
   /// The same node as a `Derived`; empty if it is something else.
@@ -122,7 +125,7 @@ class Ref {
   template <typename>
   friend class Ref;
 
-  mutable std::shared_ptr<T> node_;
+  std::shared_ptr<T> node_;
 };
 
 }  // namespace platform

@@ -78,7 +78,7 @@ class ContactQueue : public b2ContactListener {
 
   void EndContact(b2Contact* contact) override {
     const auto pair = touchingFixtures_.find(pairOf(*contact));
-    if (--pair->second > 0) return;
+    if (pair == touchingFixtures_.end() || --pair->second > 0) return;
     touchingFixtures_.erase(pair);
     queue(ContactPhase::ended, *contact);
   }

@@ -34,7 +34,14 @@ void SceneManager::changeScene(std::string_view name, SceneEffect effect) {
   const bool fades = effect == SceneEffect::crossfade;
   finishTimer_ = scope_.after(fades ? kCrossfadeFinishTime : 0ms, [this] { finishChange(); });
 
-  std::unique_ptr<Scene> scene = factory_ ? factory_(name) : nullptr;
+  std::unique_ptr<Scene> scene;
+  try {
+    scene = factory_ ? factory_(name) : nullptr;
+  } catch (...) {
+    // Otherwise the timer would finish a change to nothing.
+    finishTimer_.cancel();
+    throw;
+  }
   if (!scene) {
     log("There is no scene named {}", name);
     finishTimer_.cancel();

@@ -155,8 +155,11 @@ FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
     error_ = error.message();
     return;
   }
-  // If the folder cannot be made, making the file fails and says why.
-  fs::create_directories(folderOf(file_), error);
+  // The folder's own failure is the cause; the file's would only say that the folder is missing.
+  if (!fs::create_directories(folderOf(file_), error) && error) {
+    error_ = error.message();
+    return;
+  }
   const std::string stem = temporaryStem(file_.filename().string());
   removeLeftoversIn(folderOf(file_), stem);
 
@@ -244,6 +247,24 @@ bool setAside(const fs::path& file) {
     log("Cannot read {}; it is kept as {}", file.string(), spare.filename().string());
   }
   return !error;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::create_directories(folder, error) && error) {
+    error_ = error.message();
+    return;
+  }
+  // Opening an existing lock file changes nothing in it, so a copy that is kept out touches
+  // nothing.
+  descriptor_ = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+  isTaken_ = errno == EWOULDBLOCK;
+  error_ = std::generic_category().message(errno);
+}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 fs::path userDataDirectory(std::string_view application) {

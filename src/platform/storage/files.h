@@ -53,6 +53,30 @@ bool writeFile(const std::filesystem::path& file, std::string_view content);
 /// Gives a damaged file a name of its own, so that nothing is written over it. Logs the outcome.
 bool setAside(const std::filesystem::path& file);
 
+/// Keeps other processes out of a folder for as long as it lives, by a lock on a file in it. The
+/// system drops the lock when its holder dies, so a crash never locks anybody out.
+class FolderLock {
+ public:
+  /// Makes the folder if need be. Never waits for another holder.
+  explicit FolderLock(const std::filesystem::path& folder);
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock();
+
+  bool isHeld() const { return error_.empty(); }
+
+  /// Why it is not held; empty while it is.
+  const std::string& error() const { return error_; }
+
+  /// Whether another process holds it.
+  bool isTaken() const { return isTaken_; }
+
+ private:
+  int descriptor_ = -1;
+  bool isTaken_ = false;
+  std::string error_;
+};
+
 /// Where a program of this name keeps the user's data, by the XDG rules.
 std::filesystem::path userDataDirectory(std::string_view application);
 

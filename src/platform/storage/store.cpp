@@ -1,5 +1,7 @@
 #include "platform/storage/store.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -17,9 +19,34 @@ using nlohmann::json;
 /// Writing JSON takes stack for every level of nesting, and a store has only one.
 constexpr int kDeepestNesting = 64;
 
+/// The text with every number that no double can hold written as null. The reader would refuse the
+/// whole file for one such number; this way only its key is read as its default.
+std::string withoutOverflows(std::string text) {
+  bool isInString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char letter = text[at];
+    if (isInString) {
+      if (letter == '\\') ++at;
+      isInString = letter != '"';
+    } else if (letter == '"') {
+      isInString = true;
+    } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
+      const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+      std::size_t length = (end == std::string::npos ? text.size() : end) - at;
+      if (std::isinf(std::strtod(text.substr(at, length).c_str(), nullptr))) {
+        text.replace(at, length, "null");
+        length = 4;
+      }
+      at += length - 1;
+    }
+  }
+  return text;
+}
+
 std::optional<json> readObject(const fs::path& file) {
-  const auto text = readFile(file);
+  auto text = readFile(file);
   if (!text) return std::nullopt;
+  text = withoutOverflows(std::move(*text));
   bool isTooDeep = false;
   const auto watchDepth = [&](int depth, json::parse_event_t, json&) {
     isTooDeep = isTooDeep || depth > kDeepestNesting;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <numeric>
 
 #include <fmt/core.h>
 
@@ -52,6 +53,65 @@ TEST_F(MixerTest, AddsChannelsByVolumeAndHoldsTheSumAtFullScale) {
   mixer.play(3, level, {});
   EXPECT_EQ(listen(1).back(), 1);
   EXPECT_EQ(listen(10).back(), 0);
+}
+
+/// The loudest moment of play: a launch, a thud and a coin whose peaks meet, over the level's tune.
+TEST_F(MixerTest, TheLoudestMomentOfPlayIsTurnedDownSmoothlyToFullScale) {
+  struct Part {
+    std::string file;
+    float volume;
+    std::vector<float> alone;
+    std::size_t peak = 0;
+  };
+  std::vector<Part> parts = {
+      {"musicbkg1.mp3", 0.3F}, {"boing03.wav", 1}, {"ground.wav", 1}, {"ball.wav", 1}};
+  const std::filesystem::path assets = PELKO_ASSETS_DIR;
+  const std::size_t length = kSampleRate * 2;
+  for (Part& part : parts) {
+    Mixer alone;
+    alone.play(0, alone.decode(assets / part.file), {.volume = part.volume});
+    std::vector<StereoSample> buffer(length);
+    alone.mix(buffer);
+    for (const StereoSample& sample : buffer) part.alone.push_back(sample.left);
+    part.peak = std::ranges::max_element(part.alone) - part.alone.begin();
+  }
+  std::ranges::sort(parts, std::greater{}, &Part::peak);
+
+  // Each starts so that its peak falls where the first one's does.
+  std::vector<float> together;
+  const auto mixFor = [&](std::size_t count) {
+    std::vector<StereoSample> buffer(count);
+    mixer.mix(buffer);
+    for (const StereoSample& sample : buffer) together.push_back(sample.left);
+  };
+  std::vector<float> sum(length);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t start = parts[0].peak - parts[i].peak;
+    mixFor(start - together.size());
+    mixer.play(static_cast<int>(i), mixer.decode(assets / parts[i].file),
+               {.volume = parts[i].volume});
+    for (std::size_t at = start; at < length; ++at) sum[at] += parts[i].alone[at - start];
+  }
+  mixFor(length - together.size());
+
+  const std::size_t peak = parts[0].peak;
+  EXPECT_GT(sum[peak], 1.1);
+  EXPECT_FLOAT_EQ(together[peak], 1);
+  float steepest = 0;
+  for (std::size_t at = 0; at < length; ++at) {
+    ASSERT_LE(std::abs(together[at]), 1) << at;
+    // Far from the peak the sum passes as it is.
+    if (at + kSampleRate / 500 < peak || at > peak + kSampleRate / 10) {
+      ASSERT_NEAR(together[at], sum[at], 1e-5) << at;
+    }
+    if (at > 0 && std::abs(sum[at]) > 0.1F && std::abs(sum[at - 1]) > 0.1F) {
+      steepest =
+          std::max(steepest, std::abs(together[at] / sum[at] - together[at - 1] / sum[at - 1]));
+    }
+  }
+  RecordProperty("sumAtPeak", fmt::format("{:.3f}", sum[peak]));
+  // The gain never moves by more than it would in a millisecond from silence to full.
+  EXPECT_LT(steepest, 1.01F * 1000 / kSampleRate);
 }
 
 TEST_F(MixerTest, FadesInAndStopsWithoutAClick) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/stage_test.h"
@@ -28,6 +29,7 @@ class SceneManagerTest : public StageTest {
   SceneManagerTest() {
     scenes.setFactory([this](std::string_view name) -> std::unique_ptr<Scene> {
       if (name == "unknown") return nullptr;
+      if (name == "broken") throw std::runtime_error("a broken scene");
       auto scene = std::make_unique<NotingScene>(runtime, std::string(name), happened);
       newest = scene->view();
       return scene;
@@ -51,6 +53,18 @@ TEST_F(SceneManagerTest, BuildsTheNextSceneUnseenBeforeItCleansTheOld) {
   EXPECT_THAT(happened, ElementsAre("new b", "clean a", "gone a"));
   EXPECT_TRUE(newest->isShown());
   EXPECT_FALSE(old);
+}
+
+TEST_F(SceneManagerTest, AChangeToASceneThatThrowsIsNotHalfMade) {
+  const Ref<Group> old = newest;
+  EXPECT_THROW(scenes.changeScene("broken"), std::runtime_error);
+  EXPECT_FALSE(scenes.isChanging());
+  runtime.step();
+  EXPECT_EQ(scenes.currentName(), "a");
+  EXPECT_TRUE(old->isShown());
+  scenes.changeScene("b");
+  runtime.step();
+  EXPECT_EQ(scenes.currentName(), "b");
 }
 
 TEST_F(SceneManagerTest, CrossfadesIn400MsAndFinishesAfter450) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <sys/resource.h>
@@ -217,6 +218,57 @@ TEST_F(StorageTest, AStoreKeepsTypesApartAndKeysThatItDoesNotUnderstand) {
   EXPECT_EQ(Store(file).number("number"), 2);
   EXPECT_EQ(Store(file).flag("new"), false);
   EXPECT_THAT(readFile(file), testing::Optional(testing::HasSubstr(R"("text": "x")")));
+}
+
+TEST_F(StorageTest, ANumberTooLargeToHoldIsReadAsAbsentAndTheOtherKeysStay) {
+  writeFile(file, R"({"stars": 1e400, "low": -1E+400, "text": "1e400", "kept": 3, "tiny": 1e-400,
+                      "list": [2e999]})");
+  const Store store(file);
+  EXPECT_EQ(store.number("stars"), std::nullopt);
+  EXPECT_EQ(store.number("low"), std::nullopt);
+  EXPECT_EQ(store.number("kept"), 3);
+  EXPECT_EQ(filesInFolder(), 1);
+  EXPECT_TRUE(store.save());
+  EXPECT_THAT(readFile(file), testing::Optional(testing::HasSubstr(R"("text": "1e400")")));
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeMadeIsNamedAsTheCause) {
+  // Even for root, the system's own folder takes no new folders.
+  const fs::path refused = "/sys/pelko-murra";
+  ASSERT_FALSE(fs::exists(refused));
+  const std::string console = support::consoleOf([&] {
+    EXPECT_FALSE(writeFile(refused / "store.json", "x"));
+    EXPECT_FALSE(FolderLock(refused).isHeld());
+  });
+  EXPECT_THAT(console, testing::Not(testing::HasSubstr("No such file")));
+  EXPECT_EQ(FolderLock(refused).error(), std::generic_category().message(EPERM));
+}
+
+TEST_F(StorageTest, AFolderIsHeldByOneLockAtATimeAndADeadHolderLetsGo) {
+  std::optional<FolderLock> first(file.parent_path());
+  EXPECT_TRUE(first->isHeld());
+  const FolderLock second(file.parent_path());
+  EXPECT_FALSE(second.isHeld());
+  EXPECT_TRUE(second.isTaken());
+  first.reset();
+  EXPECT_TRUE(FolderLock(file.parent_path()).isHeld());
+
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  if (holder == 0) {
+    const FolderLock lock(file.parent_path());
+    write(ready[1], "!", 1);
+    pause();
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_TRUE(FolderLock(file.parent_path()).isTaken());
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(FolderLock(file.parent_path()).isHeld());
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST_F(StorageTest, EveryDamagedStoreIsSetAsideUnderANameOfItsOwn) {

@@ -1,6 +1,7 @@
 #include "platform/backend/sound/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -14,6 +15,11 @@ constexpr std::size_t kSamplesAhead = kSampleRate;
 std::size_t samplesIn(Duration time) {
   return time.count() * kSampleRate / Duration::period::den;
 }
+
+/// A limit on the sum's gain turns it down over a millisecond ahead of a peak that would pass full
+/// scale, and back up over 50 ms: a cut wave would crackle, and so would a sudden turn.
+constexpr float kAttackStep = 1000.0F / kSampleRate;
+constexpr float kReleaseStep = 20.0F / kSampleRate;
 
 }  // namespace
 
@@ -118,8 +124,21 @@ void Mixer::mix(std::span<StereoSample> buffer) {
       sum = {sum.left + sample.left * gain, sum.right + sample.right * gain};
     }
   }
-  for (StereoSample& sum : buffer) {
-    sum = {std::clamp(sum.left, -1.0F, 1.0F), std::clamp(sum.right, -1.0F, 1.0F)};
+  limit(buffer);
+}
+
+void Mixer::limit(std::span<StereoSample> buffer) {
+  std::vector<float> gains(buffer.size());
+  for (std::size_t i = buffer.size(); i-- > 0;) {
+    const float peak = std::max(std::abs(buffer[i].left), std::abs(buffer[i].right));
+    const float needed = peak > 1 ? 1 / peak : 1;
+    gains[i] = i + 1 < buffer.size() ? std::min(needed, gains[i + 1] + kAttackStep) : needed;
+  }
+  for (std::size_t i = 0; i < buffer.size(); ++i) {
+    gain_ = std::min(gains[i], gain_ + kReleaseStep);
+    // Rounding may leave the product a hair over.
+    buffer[i] = {std::clamp(buffer[i].left * gain_, -1.0F, 1.0F),
+                 std::clamp(buffer[i].right * gain_, -1.0F, 1.0F)};
   }
 }
 

@@ -47,10 +47,14 @@ class Mixer : public Speaker {
   };
 
   void start(Voice voice);
+  /// Keeps the sum within full scale.
+  void limit(std::span<StereoSample> buffer);
   void fill(Stream& stream, std::size_t sampleCount);
 
   std::mutex mutex_;
   std::vector<Voice> voices_;
+  /// The limit's gain at the end of the last buffer, from 0 to 1.
+  float gain_ = 1;
 };
 
 }  // namespace platform
