@@ -5,7 +5,7 @@
 
 namespace pelko {
 
-// Between the horns, without waking the yeti.
+// Under the horns and off the sleeping yeti's belly, without waking him.
 LevelDefinition level9() {
   const Sleeper yeti = {
       .asleepImage = "yetih2.png",

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "playtest/hand.h"
 #include "playtest/inspect.h"
 #include "playtest/solver.h"
 #include "support/game_test.h"
@@ -39,6 +40,43 @@ TEST(Replay, ReportsLevelsThatAreOpenLostAndWon) {
             R"({"level":1,"result":"open","score":0,"coins":0,"stars":0})");
   EXPECT_THAT(replay(resources(), {1, {miss, miss, miss, miss}}).toJson(), HasSubstr(R"("lost")"));
   EXPECT_THAT(replay(resources(), recordingOf(1, "win")).toJson(), HasSubstr(R"("won")"));
+}
+
+TEST(Hand, RepeatsEachShotWithItsOwnErrorTheSameWayForTheSameSeed) {
+  const Recording recording = {12, {{5, 10, 300}, {1, 478, 2}}};
+  const auto repeats = handRepeatsOf(recording, 200, 1);
+  EXPECT_EQ(repeats, handRepeatsOf(recording, 200, 1));
+  EXPECT_NE(repeats, handRepeatsOf(recording, 200, 2));
+
+  std::set<int> xErrors;
+  std::set<int> waitErrors;
+  int shotsAlike = 0;
+  for (const Recording& repeat : repeats) {
+    ASSERT_EQ(repeat.level, 12);
+    ASSERT_EQ(repeat.shots.size(), 2U);
+    const auto& [first, second] = std::pair(repeat.shots[0], repeat.shots[1]);
+    xErrors.insert(first.x - 10);
+    waitErrors.insert(first.wait - 5);
+    EXPECT_LE(std::abs(first.y - 300), 4);
+    EXPECT_TRUE(second.x >= 474 && second.x <= 480 && second.y >= 0 && second.y <= 6);
+    EXPECT_TRUE(first.wait >= 0 && second.wait >= 0 && second.wait <= 11);
+    if (second.x - 478 == first.x - 10 && second.y - 2 == first.y - 300) ++shotsAlike;
+  }
+  EXPECT_EQ(xErrors.size(), 9U);
+  EXPECT_EQ(*waitErrors.begin(), -5);
+  EXPECT_EQ(*waitErrors.rbegin(), 10);
+  EXPECT_LT(shotsAlike, 20);
+}
+
+TEST(Hand, TalliesWinsLossesAtOnceOpenEndsAndTheKey) {
+  Trials trials(resources());
+  const Shot miss = {0, 100, 210};
+  const Recording horn = recordingOf(9, "lose-horn");
+  const Tally found = tally(trials, {recordingOf(9, "win"), horn, {9, {miss}}});
+  EXPECT_EQ(std::tuple(found.won, found.lost, found.open, found.keyReached),
+            std::tuple(1, 1, 1, 3));
+  const Tally key = tally(trials, {recordingOf(26, "win"), {26, {miss}}});
+  EXPECT_EQ(std::tuple(key.won, key.open, key.keyReached), std::tuple(1, 1, 1));
 }
 
 TEST(Solver, FindsWhatAFreshReplayConfirms) {

@@ -10,6 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "playtest/hand.h"
 #include "playtest/inspect.h"
 #include "playtest/project.h"
 #include "playtest/solver.h"
@@ -95,6 +96,9 @@ int run(int argc, char** argv) {
       [](const Recording& recording) { return replay(resources(), recording).toJson(); });
   addCommandOnFiles(app, "judge", "Prints the route of recordings, and how many neighbours win",
                     judge);
+  addCommandOnFiles(app, "hand",
+                    "Repeats recordings 200 times as a hand would: how many win, lose or stay open",
+                    handReport);
 
   SolveOptions solving;
   CLI::App* command = app.add_subcommand("solve", "Searches for a steady win and for three stars");
@@ -105,6 +109,12 @@ int run(int argc, char** argv) {
   command->add_option("--via", solving.via, "A picture that the win must touch, or \"nothing\"");
   command->add_option("--out", solving.folder, "The folder for the recordings");
   command->callback([&] { solve(solving); });
+
+  int surveyed = 0;
+  command =
+      app.add_subcommand("pulls", "Tries 2000 first shots: how many win, lose or reach the key");
+  command->add_option("N", surveyed)->required()->check(CLI::Range(1, pelko::kLevelCount));
+  command->callback([&] { fmt::print("{}\n", pullsReport(surveyed)); });
 
   LookOptions looking;
   std::string recordingFile;

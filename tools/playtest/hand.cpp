@@ -1,0 +1,83 @@
+#include "playtest/hand.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config.h"
+#include "platform/core/random.h"
+#include "playtest/project.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kHandRepeats = 200;
+constexpr int kFirstShots = 2000;
+constexpr int kHandReach = 4;
+constexpr int kHandDelay = 10;
+
+/// In frames: a whole turn of the slowest device.
+constexpr int kLongestWait = 180;
+
+constexpr int kStageRight = static_cast<int>(pelko::kStageSize.width);
+constexpr int kStageBottom = static_cast<int>(pelko::kStageSize.height);
+
+nlohmann::ordered_json toJson(int level, const Tally& tally) {
+  return {{"level", level},     {"tries", tally.tries()}, {"won", tally.won},
+          {"lost", tally.lost}, {"open", tally.open},     {"keyReached", tally.keyReached}};
+}
+
+}  // namespace
+
+void Tally::count(const Trial& trial) {
+  if (trial.report.isWon()) {
+    ++won;
+  } else if (trial.report.result) {
+    ++lost;
+  } else {
+    ++open;
+  }
+  if (trial.isGateOpen) ++keyReached;
+}
+
+std::vector<Recording> handRepeatsOf(const Recording& recording, int count, std::uint32_t seed) {
+  platform::Random random(seed);
+  std::vector<Recording> repeats(count, recording);
+  for (Recording& repeat : repeats) {
+    for (Shot& shot : repeat.shots) {
+      shot = {std::max(shot.wait + random.between(-kHandDelay, kHandDelay), 0),
+              std::clamp(shot.x + random.between(-kHandReach, kHandReach), 0, kStageRight),
+              std::clamp(shot.y + random.between(-kHandReach, kHandReach), 0, kStageBottom)};
+    }
+  }
+  return repeats;
+}
+
+std::vector<Recording> firstShotsOf(int level, int count, std::uint32_t seed) {
+  platform::Random random(seed);
+  std::vector<Recording> shots(count, Recording{level});
+  for (Recording& shot : shots) {
+    const int wait = random.between(1, kLongestWait);
+    const int x = random.between(0, kStageRight);
+    shot.shots.push_back({wait, x, random.between(0, kStageBottom)});
+  }
+  return shots;
+}
+
+Tally tally(Trials& trials, const std::vector<Recording>& recordings) {
+  Tally found;
+  for (const Trial& trial : trials.run(recordings)) found.count(trial);
+  return found;
+}
+
+std::string handReport(const Recording& recording) {
+  Trials trials(resources());
+  return toJson(recording.level, tally(trials, handRepeatsOf(recording, kHandRepeats, 1))).dump();
+}
+
+std::string pullsReport(int level) {
+  Trials trials(resources());
+  return toJson(level, tally(trials, firstShotsOf(level, kFirstShots, 1))).dump();
+}
+
+}  // namespace playtest
