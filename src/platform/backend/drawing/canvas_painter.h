@@ -56,8 +56,10 @@ class CanvasPainter : private Painter {
   void drawShape(const Shape& shape, float cornerRadius, const Placement& placement);
   void drawFigure(const Figure& figure, Vec2 centre, const Placement& placement);
 
+  /// A look that `isMagnifiedAsDrawn` is kept at its own size when it is shown larger.
   template <typename Maker>
-  void drawLook(Look look, const Rect& bounds, const Placement& placement, Maker makeBitmap);
+  void drawLook(Look look, const Rect& bounds, const Placement& placement, Maker makeBitmap,
+                bool isMagnifiedAsDrawn = false);
 
   Canvas& canvas_;
   const AssetFolder& assets_;
