@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,6 +58,42 @@ std::vector<Extent> extentsOf(const std::vector<Run>& runs, int height) {
 /// Positions have 16 bits of fraction. One that rounding takes below zero wraps and is skipped.
 std::uint32_t fixed(float value) {
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(value * 65536));
+}
+
+/// Two pixels, channel by channel, with eight spare bits above each channel for the product.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes widened(const Pixel* pair) {
+  LaneBytes bytes{};
+  std::memcpy(&bytes, pair, sizeof(bytes));
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+/// The same as mixing across, on the row above and the row below, and then down between those, but
+/// with all the channels of both rows at once.
+Pixel mixedBetween(const Pixel* above, const Pixel* below, std::uint32_t across,
+                   std::uint32_t down) {
+  const Lanes upper = widened(above);
+  const Lanes lower = widened(below);
+  const Lanes left = __builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Lanes right = __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15);
+  const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+  const Lanes rows = (left * lane(kFullWeight - across) + right * lane(across)) >> 8;
+  const Lanes weights = {lane(kFullWeight - down),
+                         lane(kFullWeight - down),
+                         lane(kFullWeight - down),
+                         lane(kFullWeight - down),
+                         lane(down),
+                         lane(down),
+                         lane(down),
+                         lane(down)};
+  const Lanes parts = rows * weights;
+  const Lanes sum = (parts + __builtin_shufflevector(parts, parts, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+  const LaneBytes bytes = __builtin_convertvector(sum, LaneBytes);
+  Pixel pixel = 0;
+  std::memcpy(&pixel, &bytes, sizeof(pixel));
+  return pixel;
 }
 
 /// The columns in which `start + step * x` lies between 0 and `limit`.
@@ -244,9 +281,7 @@ class SoftwareTexture : public Texture {
       const Pixel* below = above + stride;
       if ((above[0] | above[1] | below[0] | below[1]) == 0) continue;
 
-      const std::uint32_t across = u >> 8 & 0xff;
-      const Pixel pixel = mixed(mixed(above[0], above[1], across),
-                                mixed(below[0], below[1], across), v >> 8 & 0xff);
+      const Pixel pixel = mixedBetween(above, below, u >> 8 & 0xff, v >> 8 & 0xff);
       mixes[i] = weight < kFullWeight ? scaled(pixel, weight) : pixel;
     }
     layOver(mixes.data(), out, count);
