@@ -117,6 +117,18 @@ void memoryOver300Visits(benchmark::State& state) {
   state.counters["resident MB at peak"] = peakResidentMemory();
 }
 
+/// What a level's pictures take at each size of screen, once it has been entered and drawn.
+void texturesOfALevel(benchmark::State& state) {
+  Screen screen = screenOf(state, 1);
+  const Rig rig(resources());
+  for ([[maybe_unused]] auto iteration : state) {
+    rig.enterLevel(static_cast<int>(state.range(0)));
+    while (!rig.level()->isReadyToAim()) rig.runtime().step();
+    screen.show(rig);
+  }
+  state.counters["texture MB"] = static_cast<double>(screen.textureMemoryUsed()) / 1e6;
+}
+
 void drawnFrameInFlight(benchmark::State& state) {
   Screen screen = screenOf(state, 1);
   timeFlights(state, static_cast<int>(state.range(0)), &screen);
@@ -226,6 +238,10 @@ void onEveryScreen(benchmark::internal::Benchmark* benchmark,
 
 // Memory comes first, before a larger screen has raised the peak.
 BENCHMARK(memoryOver300Visits)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(texturesOfALevel)
+    ->Apply([](auto* benchmark) {
+      onEveryScreen(benchmark, {{2, 14, 26}});
+    }) -> Iterations(1) -> Unit(benchmark::kMillisecond);
 BENCHMARK(startToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(drawnFrameInFlight)
     ->Apply([](auto* benchmark) { onEveryScreen(benchmark, {kLevels}); }) -> Iterations(100)
