@@ -20,7 +20,8 @@
 namespace platform {
 
 /// Draws the display list on a canvas. Each node becomes a bitmap of the size at which it is seen,
-/// which is kept for as long as the node looks the same, so a frame is little more than copying.
+/// which is kept for as long as the node looks the same, so a frame is little more than copying. A
+/// picture shown larger than its own size keeps a bitmap of its own size, magnified as it is drawn.
 class CanvasPainter : private Painter {
  public:
   /// All that is given must outlive the painter.

@@ -1,6 +1,7 @@
 #include "platform/backend/drawing/software_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -70,6 +71,25 @@ Lanes widened(const Pixel* pair) {
   return __builtin_convertvector(bytes, Lanes);
 }
 
+Lanes pairOf(Pixel first, Pixel second) {
+  const std::array<Pixel, 2> pair = {first, second};
+  return widened(pair.data());
+}
+
+/// Mixes the pair's first pixel with its second, as `mixed` does.
+Pixel mixedAcross(const Lanes& pair, std::uint32_t weight) {
+  const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+  const std::uint16_t rest = lane(kFullWeight - weight);
+  const Lanes weights = {rest,         rest,         rest,         rest,
+                         lane(weight), lane(weight), lane(weight), lane(weight)};
+  const Lanes parts = pair * weights;
+  const Lanes sum = (parts + __builtin_shufflevector(parts, parts, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+  const LaneBytes bytes = __builtin_convertvector(sum, LaneBytes);
+  Pixel pixel = 0;
+  std::memcpy(&pixel, &bytes, sizeof(pixel));
+  return pixel;
+}
+
 /// The same as mixing across, on the row above and the row below, and then down between those, but
 /// with all the channels of both rows at once.
 Pixel mixedBetween(const Pixel* above, const Pixel* below, std::uint32_t across,
@@ -79,21 +99,7 @@ Pixel mixedBetween(const Pixel* above, const Pixel* below, std::uint32_t across,
   const Lanes left = __builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11);
   const Lanes right = __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15);
   const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
-  const Lanes rows = (left * lane(kFullWeight - across) + right * lane(across)) >> 8;
-  const Lanes weights = {lane(kFullWeight - down),
-                         lane(kFullWeight - down),
-                         lane(kFullWeight - down),
-                         lane(kFullWeight - down),
-                         lane(down),
-                         lane(down),
-                         lane(down),
-                         lane(down)};
-  const Lanes parts = rows * weights;
-  const Lanes sum = (parts + __builtin_shufflevector(parts, parts, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
-  const LaneBytes bytes = __builtin_convertvector(sum, LaneBytes);
-  Pixel pixel = 0;
-  std::memcpy(&pixel, &bytes, sizeof(pixel));
-  return pixel;
+  return mixedAcross((left * lane(kFullWeight - across) + right * lane(across)) >> 8, down);
 }
 
 /// The columns in which `start + step * x` lies between 0 and `limit`.
@@ -244,8 +250,8 @@ class SoftwareTexture : public Texture {
     std::vector<Pixel>& mixes = mixes_;
     mixes.resize(std::max(end - begin, 0));
     int column = -1;
-    Pixel left = 0;
     Pixel right = 0;
+    Lanes pair{};
     std::uint32_t u = fixed(start.x) + begin * uStep;
     for (int i = begin; i < end; ++i, u += uStep) {
       if (u >= uEnd) {
@@ -253,11 +259,12 @@ class SoftwareTexture : public Texture {
         continue;
       }
       if (const int at = static_cast<int>(u >> 16); at != column) {
-        left = at == column + 1 ? right : mixedDown(at);
+        const Pixel left = at == column + 1 ? right : mixedDown(at);
         right = mixedDown(at + 1);
+        pair = pairOf(left, right);
         column = at;
       }
-      mixes[i - begin] = mixed(left, right, u >> 8 & 0xff);
+      mixes[i - begin] = mixedAcross(pair, u >> 8 & 0xff);
     }
     layOver(mixes.data(), out + begin, mixes.size());
   }
