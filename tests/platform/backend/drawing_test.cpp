@@ -273,5 +273,21 @@ TEST_F(DrawingTest, TextureMemoryDoesNotGrowWithWhatIsNoLongerShown) {
   EXPECT_LT(display.textureMemoryUsed(), 8 * kScreenful);
 }
 
+TEST_F(DrawingTest, DropsAScreenfulThatIsNoLongerShownAndKeepsSmallPicturesForTheirReturn) {
+  constexpr std::size_t kScreenful = 96 * 64 * 4;
+  makePicture("large.png", kRed);
+  makePicture("small.png", kGreen);
+  const auto large = fillView("large.png");
+  const auto small = group->add<Image>("small.png", Size{4, 4}, kView.centre());
+  OffscreenDisplay display(assets, fonts, 96, 64);
+  display.draw(*group, kView);
+  EXPECT_GT(display.textureMemoryUsed(), kScreenful);
+
+  large->isVisible = small->isVisible = false;
+  display.draw(*group, kView);
+  EXPECT_GT(display.textureMemoryUsed(), 0);
+  EXPECT_LT(display.textureMemoryUsed(), kScreenful / 8);
+}
+
 }  // namespace
 }  // namespace platform

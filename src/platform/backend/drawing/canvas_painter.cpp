@@ -15,6 +15,10 @@ namespace {
 // Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
 constexpr std::size_t kSpareScreens = 2;
 
+// A clip's frames are small. What is larger, like the pictures of a scene that has ended or a frame
+// of a film, is not shown again soon, and is dropped as soon as it goes unused.
+constexpr std::size_t kLargestSpareShare = 8;
+
 Bitmap stretch(const Bitmap& source, Rect area, const Fit& fit) {
   if (fit.flipsX) std::swap(area.left, area.right);
   if (fit.flipsY) std::swap(area.top, area.bottom);
@@ -47,7 +51,8 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   canvas_.clear();
   root.paint(*this, {});
   films_.endRound(0);
-  textures_.endRound(kSpareScreens * sizeof(Pixel) * size.width * size.height);
+  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
+  textures_.endRound(kSpareScreens * screenful, screenful / kLargestSpareShare);
 }
 
 template <typename Maker>
