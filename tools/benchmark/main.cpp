@@ -227,7 +227,7 @@ const std::vector<std::vector<std::int64_t>> kScreens = {
 
 /// Each benchmark runs at every size of screen, after the arguments that come before the size.
 void onEveryScreen(benchmark::internal::Benchmark* benchmark,
-                   std::vector<std::vector<std::int64_t>> before = {}) {
+                   const std::vector<std::vector<std::int64_t>>& before = {}) {
   for (const auto& screen : kScreens) {
     std::vector<std::vector<std::int64_t>> arguments = before;
     arguments.push_back({screen[0]});
