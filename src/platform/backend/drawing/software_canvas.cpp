@@ -249,9 +249,11 @@ class SoftwareTexture : public Texture {
 
     std::vector<Pixel>& mixes = mixes_;
     mixes.resize(std::max(end - begin, 0));
+    // Magnified, neighbours on the canvas mix the same two columns, and two are mixed at once.
     int column = -1;
     Pixel right = 0;
-    Lanes pair{};
+    Lanes lefts{};
+    Lanes rights{};
     std::uint32_t u = fixed(start.x) + begin * uStep;
     for (int i = begin; i < end; ++i, u += uStep) {
       if (u >= uEnd) {
@@ -261,10 +263,23 @@ class SoftwareTexture : public Texture {
       if (const int at = static_cast<int>(u >> 16); at != column) {
         const Pixel left = at == column + 1 ? right : mixedDown(at);
         right = mixedDown(at + 1);
-        pair = pairOf(left, right);
+        lefts = pairOf(left, left);
+        rights = pairOf(right, right);
         column = at;
       }
-      mixes[i - begin] = mixedAcross(pair, u >> 8 & 0xff);
+      const std::uint32_t next = u + uStep;
+      const bool isPaired = i + 1 < end && next < uEnd && static_cast<int>(next >> 16) == column;
+      const auto first = static_cast<std::uint16_t>(u >> 8 & 0xff);
+      const auto second = static_cast<std::uint16_t>(isPaired ? next >> 8 & 0xff : first);
+      const Lanes weights = {first, first, first, first, second, second, second, second};
+      const Lanes rests = static_cast<std::uint16_t>(kFullWeight) - weights;
+      const LaneBytes bytes =
+          __builtin_convertvector((lefts * rests + rights * weights) >> 8, LaneBytes);
+      std::memcpy(&mixes[i - begin], &bytes, (isPaired ? 2 : 1) * sizeof(Pixel));
+      if (isPaired) {
+        ++i;
+        u = next;
+      }
     }
     layOver(mixes.data(), out + begin, mixes.size());
   }
