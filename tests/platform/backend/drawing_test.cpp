@@ -128,6 +128,52 @@ TEST_F(DrawingTest, KeepsFineDetailAtItsOwnSizeAndEvensItOutWhenShrunk) {
   }
 }
 
+TEST_F(DrawingTest, APictureThatGrowsKeepsOneBitmapAndLooksAsIfDrawnAtItsNewSize) {
+  // A translucent ramp in two directions, which both ways of stretching carry over alike.
+  const auto ramp = [](int side) {
+    return [side](int x, int y) {
+      const float across = (x + 0.5F) / side;
+      const float down = (y + 0.5F) / side;
+      return Color{static_cast<std::uint8_t>(40 + 160 * across),
+                   static_cast<std::uint8_t>(220 - 150 * down), 90, 180};
+    };
+  };
+  makePicture("ramp.png", 16, 16, ramp(16));
+  makePicture("ramp@2x.png", 32, 32, ramp(32));
+  makePicture("backdrop.png", kBlue);
+  fillView("backdrop.png");
+  const auto grown = group->add<Image>("ramp.png", Size{6, 6}, kView.centre());
+  OffscreenDisplay display(assets, fonts, 192, 128, kSuffixes);
+  display.draw(*group, kView);
+  const std::size_t ownSize = display.textureMemoryUsed();
+
+  for (const float scale : {1.7F, 2.5F, 3.3F, 4.0F, -4.5F}) {
+    grown->setScale(scale);
+    grown->resize({6, 6});
+    display.draw(*group, kView);
+    const Snapshot frame = display.snapshot();
+    EXPECT_LE(display.textureMemoryUsed(), ownSize) << scale;
+
+    // The same picture, made at the size at which it is shown.
+    grown->setScale(scale < 0 ? -1 : 1);
+    grown->resize({6 * std::abs(scale), 6 * std::abs(scale)});
+    const Snapshot made = drawn(192, 128);
+    const int border = static_cast<int>(std::ceil(std::abs(scale) * 4)) + 1;
+    const int half = static_cast<int>(std::abs(scale) * 12);
+    for (int y = 64 - half + border; y < 64 + half - border; ++y) {
+      for (int x = 96 - half + border; x < 96 + half - border; ++x) {
+        ASSERT_NEAR(frame.at(x, y).r, made.at(x, y).r, 3) << scale << " at " << x << ", " << y;
+        ASSERT_NEAR(frame.at(x, y).g, made.at(x, y).g, 3) << scale << " at " << x << ", " << y;
+      }
+    }
+    // Its edge is smooth over one of the picture's own pixels, half of which lies outside.
+    const int fade = static_cast<int>(std::ceil(std::abs(scale) / 2)) + 1;
+    EXPECT_NE(frame.at(96 - half / 2, 64), frame.at(96 + half / 2, 64));
+    EXPECT_EQ(frame.at(96 - half - fade, 64), kBlue);
+    EXPECT_EQ(frame.at(96, 64 + half + fade), kBlue);
+  }
+}
+
 TEST_F(DrawingTest, LeavesNoSeamBetweenHalvesWhereverTheCameraStands) {
   makePicture("half.png", kWhite);
   const auto world = group->add<Group>();
@@ -225,6 +271,22 @@ TEST_F(DrawingTest, TextureMemoryDoesNotGrowWithWhatIsNoLongerShown) {
   }
   EXPECT_EQ(display.snapshot().at(5, 5).r, 100);
   EXPECT_LT(display.textureMemoryUsed(), 8 * kScreenful);
+}
+
+TEST_F(DrawingTest, DropsAScreenfulThatIsNoLongerShownAndKeepsSmallPicturesForTheirReturn) {
+  constexpr std::size_t kScreenful = 96 * 64 * 4;
+  makePicture("large.png", kRed);
+  makePicture("small.png", kGreen);
+  const auto large = fillView("large.png");
+  const auto small = group->add<Image>("small.png", Size{4, 4}, kView.centre());
+  OffscreenDisplay display(assets, fonts, 96, 64);
+  display.draw(*group, kView);
+  EXPECT_GT(display.textureMemoryUsed(), kScreenful);
+
+  large->isVisible = small->isVisible = false;
+  display.draw(*group, kView);
+  EXPECT_GT(display.textureMemoryUsed(), 0);
+  EXPECT_LT(display.textureMemoryUsed(), kScreenful / 8);
 }
 
 }  // namespace

@@ -24,8 +24,14 @@ class Cache {
     return *entry.value;
   }
 
-  /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`.
-  void endRound(std::size_t spareBytes) {
+  /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`, and
+  /// at once whatever has gone unused that is larger than `largestSpare`.
+  void endRound(std::size_t spareBytes, std::size_t largestSpare = SIZE_MAX) {
+    std::erase_if(entries_, [&](const auto& item) {
+      const bool isDropped = ageOf(item.second) > 0 && item.second.value->bytes() > largestSpare;
+      if (isDropped) bytes_ -= item.second.value->bytes();
+      return isDropped;
+    });
     std::map<std::uint64_t, std::size_t> bytesByAge;
     for (const auto& [key, entry] : entries_) {
       if (ageOf(entry) > 0) bytesByAge[ageOf(entry)] += entry.value->bytes();

@@ -15,6 +15,10 @@ namespace {
 // Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
 constexpr std::size_t kSpareScreens = 2;
 
+// A clip's frames are small. What is larger, like the pictures of a scene that has ended or a frame
+// of a film, is not shown again soon, and is dropped as soon as it goes unused.
+constexpr std::size_t kLargestSpareShare = 8;
+
 Bitmap stretch(const Bitmap& source, Rect area, const Fit& fit) {
   if (fit.flipsX) std::swap(area.left, area.right);
   if (fit.flipsY) std::swap(area.top, area.bottom);
@@ -47,14 +51,18 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   canvas_.clear();
   root.paint(*this, {});
   films_.endRound(0);
-  textures_.endRound(kSpareScreens * sizeof(Pixel) * size.width * size.height);
+  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
+  textures_.endRound(kSpareScreens * screenful, screenful / kLargestSpareShare);
 }
 
 template <typename Maker>
 void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& placement,
-                             Maker makeBitmap) {
-  const auto fit = grid_.fit(bounds, placement.transform);
+                             Maker makeBitmap, bool isMagnifiedAsDrawn) {
+  auto fit = grid_.fit(bounds, placement.transform);
   if (!fit) return;
+  if (isMagnifiedAsDrawn) {
+    if (auto magnified = grid_.fitMagnified(bounds, placement.transform)) fit = magnified;
+  }
   // What is off the screen is made ready too, or the camera would stumble on reaching it.
   const Texture& texture = textures_.get({fit->size, fit->flipsX, fit->flipsY, std::move(look)},
                                          [&] { return canvas_.prepare(makeBitmap(*fit)); });
@@ -67,12 +75,18 @@ void CanvasPainter::draw(const Image& image, const Placement& placement) {
   if (const auto& source = image.source) {
     part = {source->left, source->top, source->right, source->bottom};
   }
-  drawLook(PictureLook{image.file, part}, image.localBounds(), placement, [&](const Fit& fit) {
-    const Bitmap& picture = pictures_.read(image.file, grid_.scale());
-    if (!image.source) return stretch(picture, picture.bounds(), fit);
-    const float density = picture.width() / std::max(assets_.pictureSize(image.file).width, 1.0F);
-    return stretch(picture, Transform::of({}, 0, {density, density}).apply(*image.source), fit);
-  });
+  // A picture shown larger than its own size, like the orb that grows with the pull, gains nothing
+  // from a bitmap of the size on the screen: it is magnified as it is drawn.
+  drawLook(
+      PictureLook{image.file, part}, image.localBounds(), placement,
+      [&](const Fit& fit) {
+        const Bitmap& picture = pictures_.read(image.file, grid_.scale());
+        if (!image.source) return stretch(picture, picture.bounds(), fit);
+        const float density =
+            picture.width() / std::max(assets_.pictureSize(image.file).width, 1.0F);
+        return stretch(picture, Transform::of({}, 0, {density, density}).apply(*image.source), fit);
+      },
+      true);
 }
 
 void CanvasPainter::draw(const Text& text, const Placement& placement) {

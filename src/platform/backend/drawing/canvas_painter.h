@@ -20,7 +20,8 @@
 namespace platform {
 
 /// Draws the display list on a canvas. Each node becomes a bitmap of the size at which it is seen,
-/// which is kept for as long as the node looks the same, so a frame is little more than copying.
+/// which is kept for as long as the node looks the same, so a frame is little more than copying. A
+/// picture shown larger than its own size keeps a bitmap of its own size, magnified as it is drawn.
 class CanvasPainter : private Painter {
  public:
   /// All that is given must outlive the painter.
@@ -56,8 +57,10 @@ class CanvasPainter : private Painter {
   void drawShape(const Shape& shape, float cornerRadius, const Placement& placement);
   void drawFigure(const Figure& figure, Vec2 centre, const Placement& placement);
 
+  /// A look that `isMagnifiedAsDrawn` is kept at its own size when it is shown larger.
   template <typename Maker>
-  void drawLook(Look look, const Rect& bounds, const Placement& placement, Maker makeBitmap);
+  void drawLook(Look look, const Rect& bounds, const Placement& placement, Maker makeBitmap,
+                bool isMagnifiedAsDrawn = false);
 
   Canvas& canvas_;
   const AssetFolder& assets_;

@@ -68,6 +68,23 @@ std::optional<Fit> PixelGrid::fitUpright(const Rect& bounds, const Transform& to
   return Fit{size, {.origin = placed}, across.x < 0, down.y < 0};
 }
 
+std::optional<Fit> PixelGrid::fitMagnified(const Rect& bounds, const Transform& toStage) const {
+  const Vec2 scale = {length(toStage.xAxis), length(toStage.yAxis)};
+  if (std::max(scale.x, scale.y) <= 1 + kTolerance || std::min(scale.x, scale.y) <= 0) {
+    return std::nullopt;
+  }
+  const Transform unscaled = {toStage.xAxis * (1 / std::max(scale.x, 1.0F)),
+                              toStage.yAxis * (1 / std::max(scale.y, 1.0F)), toStage.origin};
+  const auto [width, height] = bounds.size();
+  const Transform own = stageToScreen_ * unscaled;
+  const PixelSize size = {wholePixels(length(own.xAxis) * width),
+                          wholePixels(length(own.yAxis) * height)};
+  const Transform toScreen = stageToScreen_ * toStage;
+  return Fit{size,
+             {toScreen.xAxis * (width / size.width), toScreen.yAxis * (height / size.height),
+              toScreen.apply(Vec2{bounds.left, bounds.top})}};
+}
+
 bool PixelGrid::isOnScreen(const Rect& bounds, const Transform& toStage) const {
   const Rect covered = (stageToScreen_ * toStage).apply(bounds);
   return covered.right > kTolerance && covered.left < screen_.width - kTolerance &&

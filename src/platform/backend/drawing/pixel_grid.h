@@ -34,6 +34,11 @@ class PixelGrid {
   /// Absent if the bounds come to nothing on the screen.
   std::optional<Fit> fit(const Rect& bounds, const Transform& toStage);
 
+  /// For a node shown larger than its own size: a bitmap of its own size, which the transform
+  /// magnifies as it draws it, so that a picture that keeps growing needs no new bitmap. Absent if
+  /// the node is not magnified.
+  std::optional<Fit> fitMagnified(const Rect& bounds, const Transform& toStage) const;
+
   /// It goes by the true bounds: a node parked against the outside of the screen's edge stays
   /// unseen, though its bitmap may be up to a pixel larger.
   bool isOnScreen(const Rect& bounds, const Transform& toStage) const;

@@ -1,19 +1,30 @@
 #include "platform/backend/drawing/software_canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace platform {
 namespace {
 
-/// Neighbours in a row that are all opaque, and so are copied, or else are blended.
+/// Neighbours in a row that are all opaque, and so are copied, or else are blended. `at` is where
+/// its first pixel is kept.
 struct Run {
   int y;
   int begin;
   int end;
   bool isOpaque;
+  std::size_t at = 0;
+};
+
+/// The columns of a row from its first pixel that is not transparent to its last.
+struct Extent {
+  int begin = 0;
+  int end = 0;
 };
 
 /// Transparent pixels are in no run, so the empty parts of a layer cost nothing to draw.
@@ -25,10 +36,70 @@ std::vector<Run> findRuns(const Bitmap& bitmap) {
     for (int begin = 0, end = 0; begin < bitmap.width(); begin = end) {
       const int kind = kindOf(row[begin]);
       while (end < bitmap.width() && kindOf(row[end]) == kind) ++end;
-      if (row[begin] != 0) runs.push_back({y, begin, end, row[begin] >= kOpaque});
+      if (row[begin] != 0) {
+        runs.push_back({y, begin, end, row[begin] >= kOpaque,
+                        static_cast<std::size_t>(row + begin - bitmap.row(0))});
+      }
     }
   }
   return runs;
+}
+
+/// With an empty extent for the transparent frame above and below the bitmap.
+std::vector<Extent> extentsOf(const std::vector<Run>& runs, int height) {
+  std::vector<Extent> extents(height + 2);
+  for (const Run& run : runs) {
+    Extent& extent = extents[run.y + 1];
+    if (extent.begin == extent.end) extent.begin = run.begin;
+    extent.end = run.end;
+  }
+  return extents;
+}
+
+/// Positions have 16 bits of fraction. One that rounding takes below zero wraps and is skipped.
+std::uint32_t fixed(float value) {
+  return static_cast<std::uint32_t>(static_cast<std::int64_t>(value * 65536));
+}
+
+/// Two pixels, channel by channel, with eight spare bits above each channel for the product.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
+
+Lanes widened(const Pixel* pair) {
+  LaneBytes bytes{};
+  std::memcpy(&bytes, pair, sizeof(bytes));
+  return __builtin_convertvector(bytes, Lanes);
+}
+
+Lanes pairOf(Pixel first, Pixel second) {
+  const std::array<Pixel, 2> pair = {first, second};
+  return widened(pair.data());
+}
+
+/// Mixes the pair's first pixel with its second, as `mixed` does.
+Pixel mixedAcross(const Lanes& pair, std::uint32_t weight) {
+  const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+  const std::uint16_t rest = lane(kFullWeight - weight);
+  const Lanes weights = {rest,         rest,         rest,         rest,
+                         lane(weight), lane(weight), lane(weight), lane(weight)};
+  const Lanes parts = pair * weights;
+  const Lanes sum = (parts + __builtin_shufflevector(parts, parts, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
+  const LaneBytes bytes = __builtin_convertvector(sum, LaneBytes);
+  Pixel pixel = 0;
+  std::memcpy(&pixel, &bytes, sizeof(pixel));
+  return pixel;
+}
+
+/// The same as mixing across, on the row above and the row below, and then down between those, but
+/// with all the channels of both rows at once.
+Pixel mixedBetween(const Pixel* above, const Pixel* below, std::uint32_t across,
+                   std::uint32_t down) {
+  const Lanes upper = widened(above);
+  const Lanes lower = widened(below);
+  const Lanes left = __builtin_shufflevector(upper, lower, 0, 1, 2, 3, 8, 9, 10, 11);
+  const Lanes right = __builtin_shufflevector(upper, lower, 4, 5, 6, 7, 12, 13, 14, 15);
+  const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+  return mixedAcross((left * lane(kFullWeight - across) + right * lane(across)) >> 8, down);
 }
 
 /// The columns in which `start + step * x` lies between 0 and `limit`.
@@ -46,7 +117,24 @@ void narrow(float start, float step, float limit, float& begin, float& end) {
 class SoftwareTexture : public Texture {
  public:
   SoftwareTexture(Bitmap& target, Bitmap bitmap)
-      : target_(target), bitmap_(std::move(bitmap)), runs_(findRuns(bitmap_)) {}
+      : target_(target),
+        size_(bitmap.size()),
+        runs_(findRuns(bitmap)),
+        extents_(extentsOf(runs_, size_.height)) {
+    // A layer of clouds or trees is mostly empty, and is kept as its runs alone.
+    std::size_t used = 0;
+    for (const Run& run : runs_) used += run.end - run.begin;
+    if (used * 2 > static_cast<std::size_t>(size_.width) * size_.height) {
+      whole_ = std::move(bitmap);
+      return;
+    }
+    runPixels_.reserve(used);
+    for (Run& run : runs_) {
+      const Pixel* first = bitmap.row(0) + run.at;
+      run.at = runPixels_.size();
+      runPixels_.insert(runPixels_.end(), first, first + (run.end - run.begin));
+    }
+  }
 
   void draw(const Transform& toCanvas, float alpha) const override {
     const auto [x, y] = toCanvas.origin;
@@ -58,16 +146,32 @@ class SoftwareTexture : public Texture {
     }
   }
 
-  std::size_t bytes() const override { return bitmap_.bytes() + runs_.size() * sizeof(Run); }
+  std::size_t bytes() const override {
+    return (whole_ ? whole_->bytes() : 0) + runPixels_.size() * sizeof(Pixel) +
+           runs_.size() * sizeof(Run) + extents_.size() * sizeof(Extent);
+  }
 
  private:
+  /// Laid out again from the runs, if they are all that was kept.
+  const Bitmap& whole() const {
+    if (!whole_) {
+      whole_.emplace(size_);
+      for (const Run& run : runs_) {
+        std::copy_n(runPixels_.begin() + run.at, run.end - run.begin,
+                    whole_->row(run.y) + run.begin);
+      }
+    }
+    return *whole_;
+  }
+
   void drawAt(int left, int top, std::uint32_t weight) const {
+    const Pixel* kept = whole_ ? whole_->row(0) : runPixels_.data();
     for (const Run& run : runs_) {
       const int begin = std::max(run.begin, -left);
       const int count = std::min(run.end, target_.width() - left) - begin;
       if (count <= 0 || top + run.y < 0 || top + run.y >= target_.height()) continue;
 
-      const Pixel* in = bitmap_.row(run.y) + begin;
+      const Pixel* in = kept + run.at + (begin - run.begin);
       Pixel* out = target_.row(top + run.y) + (left + begin);
       if (weight < kFullWeight) {
         for (int i = 0; i < count; ++i) out[i] = over(scaled(in[i], weight), out[i]);
@@ -82,8 +186,9 @@ class SoftwareTexture : public Texture {
   void drawFiltered(const Transform& toCanvas, std::uint32_t weight) const {
     const auto toBitmap = toCanvas.inverse();
     if (!toBitmap) return;
+    const Bitmap& bitmap = whole();
     const Rect covered =
-        toCanvas.apply(Rect{-1, -1, bitmap_.width() + 1.0F, bitmap_.height() + 1.0F});
+        toCanvas.apply(Rect{-1, -1, bitmap.width() + 1.0F, bitmap.height() + 1.0F});
     const int top = std::clamp<float>(covered.top, 0, target_.height());
     const int bottom = std::clamp<float>(covered.bottom + 1, 0, target_.height());
 
@@ -93,45 +198,130 @@ class SoftwareTexture : public Texture {
       const Vec2 step = toBitmap->xAxis;
       float begin = 0;
       float end = target_.width();
-      narrow(start.x, step.x, bitmap_.width() + 1, begin, end);
-      narrow(start.y, step.y, bitmap_.height() + 1, begin, end);
+      narrow(start.x, step.x, bitmap.width() + 1, begin, end);
+      narrow(start.y, step.y, bitmap.height() + 1, begin, end);
       if (begin >= end) continue;
       const int first = std::ceil(begin);
-      filterRow(start + step * first, step, weight, target_.row(y) + first, std::ceil(end) - first);
+      const int count = std::ceil(end) - first;
+      if (step.y == 0) {
+        filterUprightRow(bitmap, start + step * first, step.x, weight, target_.row(y) + first,
+                         count);
+      } else {
+        filterRow(bitmap, start + step * first, step, weight, target_.row(y) + first, count);
+      }
     }
   }
 
-  void filterRow(Vec2 start, Vec2 step, std::uint32_t weight, Pixel* out, int count) const {
-    // Positions have 16 bits of fraction. One that rounding takes below zero wraps and is skipped.
-    const auto fixed = [](float value) {
-      return static_cast<std::uint32_t>(static_cast<std::int64_t>(value * 65536));
+  /// Along a row of the canvas, an upright bitmap is read from the same two of its rows. So each of
+  /// their columns is mixed from top to bottom only once, however far it is magnified, and only
+  /// where those rows hold anything.
+  void filterUprightRow(const Bitmap& bitmap, Vec2 start, float step, std::uint32_t weight,
+                        Pixel* out, int count) const {
+    const std::uint32_t v = fixed(start.y);
+    if (v >= fixed(bitmap.height() + 1)) return;
+    // Counted in the frame's columns, a mix that starts at `column` reads it and the next one.
+    const Extent& upper = extents_[v >> 16];
+    const Extent& lower = extents_[(v >> 16) + 1];
+    const bool isUpperEmpty = upper.begin == upper.end;
+    const bool isLowerEmpty = lower.begin == lower.end;
+    if (isUpperEmpty && isLowerEmpty) return;
+    const int lowest = std::min(isUpperEmpty ? lower.begin : upper.begin,
+                                isLowerEmpty ? upper.begin : lower.begin);
+    const int highest =
+        std::max(isUpperEmpty ? lower.end : upper.end, isLowerEmpty ? upper.end : lower.end);
+
+    // The pixels of the row whose mix starts between those columns.
+    float first = 0;
+    float last = count;
+    narrow(start.x - lowest, step, highest + 1 - lowest, first, last);
+    const int begin = std::max(0, static_cast<int>(std::floor(first)));
+    const int end = std::min(count, static_cast<int>(std::ceil(last)) + 1);
+
+    const Pixel* above = bitmap.row(-1) - 1 + (v >> 16) * bitmap.stride();
+    const Pixel* below = above + bitmap.stride();
+    const std::uint32_t down = v >> 8 & 0xff;
+    const std::uint32_t uStep = fixed(step);
+    const std::uint32_t uEnd = fixed(bitmap.width() + 1);
+    const auto mixedDown = [&](int column) {
+      const Pixel pixel = mixed(above[column], below[column], down);
+      return weight < kFullWeight ? scaled(pixel, weight) : pixel;
     };
+
+    std::vector<Pixel>& mixes = mixes_;
+    mixes.resize(std::max(end - begin, 0));
+    // Magnified, neighbours on the canvas mix the same two columns, and two are mixed at once.
+    int column = -1;
+    Pixel right = 0;
+    Lanes lefts{};
+    Lanes rights{};
+    std::uint32_t u = fixed(start.x) + begin * uStep;
+    for (int i = begin; i < end; ++i, u += uStep) {
+      if (u >= uEnd) {
+        mixes[i - begin] = 0;
+        continue;
+      }
+      if (const int at = static_cast<int>(u >> 16); at != column) {
+        const Pixel left = at == column + 1 ? right : mixedDown(at);
+        right = mixedDown(at + 1);
+        lefts = pairOf(left, left);
+        rights = pairOf(right, right);
+        column = at;
+      }
+      const std::uint32_t next = u + uStep;
+      const bool isPaired = i + 1 < end && next < uEnd && static_cast<int>(next >> 16) == column;
+      const auto first = static_cast<std::uint16_t>(u >> 8 & 0xff);
+      const auto second = static_cast<std::uint16_t>(isPaired ? next >> 8 & 0xff : first);
+      const Lanes weights = {first, first, first, first, second, second, second, second};
+      const Lanes rests = static_cast<std::uint16_t>(kFullWeight) - weights;
+      const LaneBytes bytes =
+          __builtin_convertvector((lefts * rests + rights * weights) >> 8, LaneBytes);
+      std::memcpy(&mixes[i - begin], &bytes, (isPaired ? 2 : 1) * sizeof(Pixel));
+      if (isPaired) {
+        ++i;
+        u = next;
+      }
+    }
+    layOver(mixes.data(), out + begin, mixes.size());
+  }
+
+  void filterRow(const Bitmap& bitmap, Vec2 start, Vec2 step, std::uint32_t weight, Pixel* out,
+                 int count) const {
     const std::uint32_t uStep = fixed(step.x);
     const std::uint32_t vStep = fixed(step.y);
-    const std::uint32_t uEnd = fixed(bitmap_.width() + 1);
-    const std::uint32_t vEnd = fixed(bitmap_.height() + 1);
-    const Pixel* corner = bitmap_.row(-1) - 1;
-    const std::size_t stride = bitmap_.stride();
+    const std::uint32_t uEnd = fixed(bitmap.width() + 1);
+    const std::uint32_t vEnd = fixed(bitmap.height() + 1);
+    const Pixel* corner = bitmap.row(-1) - 1;
+    const std::size_t stride = bitmap.stride();
 
+    std::vector<Pixel>& mixes = mixes_;
+    mixes.assign(count, 0);
     std::uint32_t u = fixed(start.x);
     std::uint32_t v = fixed(start.y);
-    for (const Pixel* end = out + count; out != end; ++out, u += uStep, v += vStep) {
+    for (int i = 0; i < count; ++i, u += uStep, v += vStep) {
       if (u >= uEnd || v >= vEnd) continue;
       const Pixel* above = corner + (v >> 16) * stride + (u >> 16);
       const Pixel* below = above + stride;
       if ((above[0] | above[1] | below[0] | below[1]) == 0) continue;
 
-      const std::uint32_t across = u >> 8 & 0xff;
-      Pixel pixel = mixed(mixed(above[0], above[1], across), mixed(below[0], below[1], across),
-                          v >> 8 & 0xff);
-      if (weight < kFullWeight) pixel = scaled(pixel, weight);
-      *out = pixel >= kOpaque ? pixel : over(pixel, *out);
+      const Pixel pixel = mixedBetween(above, below, u >> 8 & 0xff, v >> 8 & 0xff);
+      mixes[i] = weight < kFullWeight ? scaled(pixel, weight) : pixel;
     }
+    layOver(mixes.data(), out, count);
+  }
+
+  /// Laying a transparent pixel over leaves the canvas as it was, and an opaque one covers it, so
+  /// one loop without a branch blends them all, several pixels at a time.
+  static void layOver(const Pixel* __restrict top, Pixel* __restrict bottom, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bottom[i] = over(top[i], bottom[i]);
   }
 
   Bitmap& target_;
-  Bitmap bitmap_;
+  PixelSize size_;
   std::vector<Run> runs_;
+  std::vector<Extent> extents_;
+  std::vector<Pixel> runPixels_;
+  mutable std::optional<Bitmap> whole_;
+  mutable std::vector<Pixel> mixes_;
 };
 
 }  // namespace

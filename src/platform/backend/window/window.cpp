@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/backend/drawing/canvas_painter.h"
 #include "platform/backend/window/frame_pacer.h"
@@ -22,9 +25,20 @@ using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
 
 constexpr PixelSize kSmallestSize = {240, 160};
 
+/// Bitmaps of a screenful come and go with the scenes. Kept apart from the small allocations, each
+/// goes back to the system as soon as it is freed, instead of leaving a hole in the heap that only
+/// a bitmap of the same size could fill.
+void keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  constexpr int kLargestHeapBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 /// The connection to the desktop.
 struct Display {
   Display() {
+    keepLargeBlocksApart();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // With nothing better, SDL settles for a driver that shows nothing.
