@@ -21,8 +21,7 @@ namespace {
 std::filesystem::path assetsFolder() {
   using std::filesystem::is_directory;
   const auto built = platform::programDirectory() / "assets";
-  const auto installed =
-      platform::programDirectory().parent_path() / "share" / kProgramName / "assets";
+  const auto installed = (platform::programDirectory() / PELKO_INSTALLED_ASSETS).lexically_normal();
   return !is_directory(built) && is_directory(installed) ? installed : built;
 }
 
