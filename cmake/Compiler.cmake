@@ -11,10 +11,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 add_compile_options(-ffp-contract=off)
 
 if(PELKO_STRICT)
-  add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all
+  add_compile_options(-Werror -fsanitize=${PELKO_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=${PELKO_SANITIZERS})
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -22,9 +22,17 @@ namespace {
 std::filesystem::path assetsFolder() {
   using std::filesystem::is_directory;
   const auto built = platform::programDirectory() / "assets";
-  const auto installed =
-      platform::programDirectory().parent_path() / "share" / kProgramName / "assets";
+  const auto installed = (platform::programDirectory() / PELKO_INSTALLED_ASSETS).lexically_normal();
   return !is_directory(built) && is_directory(installed) ? installed : built;
+}
+
+/// The tests of the whole program hurry through the film and the splashes with PELKO_CLOCK_RATE,
+/// a number of times faster than real time; anything else leaves the game in real time.
+double clockRate() {
+  const char* text = std::getenv("PELKO_CLOCK_RATE");
+  char* end = nullptr;
+  const double rate = text ? std::strtod(text, &end) : 1;
+  return end != text && *end == '\0' && rate >= 1 && rate <= 100 ? rate : 1;
 }
 
 void play() {
@@ -45,7 +53,8 @@ void play() {
                           {.title = std::string(kGameTitle),
                            .icon = "icon@2x.png",
                            .size = {960, 640},
-                           .imageSuffixes = kImageSuffixes});
+                           .imageSuffixes = kImageSuffixes,
+                           .clockRate = clockRate()});
   platform::SoundCard soundCard;
   Game game(resources, {.documents = documents,
                         .device = platform::hostDevice(),

@@ -22,7 +22,7 @@ class StageTest : public testing::Test, public support::EmptyStage {
   StageTest() { std::filesystem::create_directories(assets.root()); }
 
   /// A callback that adds the word to `happened`.
-  Callback note(const std::string& word) {
+  auto note(const std::string& word) {
     return [this, word] { happened.push_back(word); };
   }
 

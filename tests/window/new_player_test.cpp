@@ -19,7 +19,15 @@ constexpr int kStillPictures = 10;
 /// The real program in a real window, known only by what is on the screen and on the disk.
 class NewPlayer : public testing::Test {
  protected:
-  void launch() { game.emplace(desktop.gameCommand(playtest::gameProgram(), home.path())); }
+  /// On a clock that runs this many times faster than the wall, which the film and the splashes
+  /// would otherwise take most of a minute of.
+  static constexpr int kClockRate = 8;
+
+  void launch() {
+    std::vector<std::string> command = desktop.gameCommand(playtest::gameProgram(), home.path());
+    command.insert(command.end() - 1, fmt::format("PELKO_CLOCK_RATE={}", kClockRate));
+    game.emplace(command);
+  }
 
   /// Whether the screen shows the middle of that picture, which is opaque, at that place.
   bool sees(std::string_view picture, Size size, Vec2 at) {

@@ -1,12 +1,15 @@
 #include "platform/backend/sound/mixer.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <numeric>
+#include <thread>
 
 #include <fmt/core.h>
 
+#include "platform/backend/sound/sound_card.h"
 #include "platform/stage_test.h"
 #include "platform/storage/files.h"
 
@@ -149,6 +152,57 @@ TEST_F(MixerTest, AFileThatIsNoSoundIsLoggedAndStaysSilentEvenInALoop) {
               }),
               testing::HasSubstr("damaged.mp3"));
   EXPECT_THAT(listen(1), testing::Each(0));
+}
+
+TEST_F(MixerTest, MixesAndDecodesOnThreadsOfTheirOwnWhileTheGamePlays) {
+  const auto level = makeSound("level.wav", "0.5");
+  std::atomic<float> lastHeard = -1;
+  std::atomic<bool> isStreaming = false;
+  std::atomic<bool> wasHeard = false;
+  {
+    std::jthread card([&](const std::stop_token& stop) {
+      std::vector<StereoSample> buffer(kSampleRate / 100);
+      while (!stop.stop_requested()) {
+        mixer.mix(buffer);
+        lastHeard = buffer.back().left;
+        if (isStreaming && std::abs(lastHeard - 0.5F) < 0.001F) wasHeard = true;
+      }
+    });
+    std::jthread decoder([&](const std::stop_token& stop) {
+      while (!stop.stop_requested()) mixer.decodeAhead();
+    });
+    for (int i = 0; i < 50 && !wasHeard; ++i) {
+      mixer.stream(1, level, {.loops = true});
+      isStreaming = true;
+      std::this_thread::sleep_for(20ms);
+    }
+    mixer.stop(1);
+    isStreaming = false;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_TRUE(wasHeard);
+  EXPECT_EQ(lastHeard, 0);
+}
+
+TEST(SoundCard, PlaysOnADeviceThatNobodyHears) {
+  // SDL's silent driver runs the card's threads as a real one would.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const ScratchDirectory scratch;
+  const auto tone = scratch.path() / "tone.wav";
+  ASSERT_EQ(std::system(("ffmpeg -v error -f lavfi -i sine=d=0.5 '" + tone.string() + "'").c_str()),
+            0);
+  SoundCard card;
+  Speaker* speaker = card.speaker();
+  ASSERT_NE(speaker, nullptr);
+  const auto samples = speaker->decode(tone);
+  ASSERT_NE(samples, nullptr);
+  for (int i = 0; i < 10; ++i) {
+    speaker->stream(1, tone, {.loops = true});
+    speaker->play(2, samples, {});
+    card.setPaused(i % 3 == 2);
+    std::this_thread::sleep_for(30ms);
+    speaker->stop(i % 2 + 1);
+  }
 }
 
 }  // namespace

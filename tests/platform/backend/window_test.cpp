@@ -83,6 +83,12 @@ TEST(FramePacer, KeepsThirtyFramesASecondAndLetsAStallGo) {
   EXPECT_EQ(pacer.takeDueFrames(start + 10s + 70ms), 2);
   EXPECT_EQ(pacer.takeDueFrames(start + 60s), FramePacer::kMostFramesAtOnce);
   EXPECT_EQ(pacer.takeDueFrames(start + 60s + 34ms), 1);
+
+  FramePacer hurried(start, 8);
+  EXPECT_EQ(std::chrono::ceil<std::chrono::microseconds>(hurried.nextFrameTime() - start), 4167us);
+  EXPECT_EQ(hurried.takeDueFrames(start + 10ms), 2);
+  EXPECT_EQ(hurried.takeDueFrames(start + 10s), FramePacer::kMostFramesAtOnce);
+  EXPECT_EQ(hurried.takeDueFrames(start + 10s + 5ms), 1);
 }
 
 TEST(HostDevice, HandsALinkToTheOpenerUntouchedAndRefusesAnOption) {

@@ -15,21 +15,23 @@ class FramePacer {
   /// After a stall the game catches up by this many frames; the rest of the time is lost to it.
   static constexpr int kMostFramesAtOnce = 4;
 
-  explicit FramePacer(TimePoint start) : start_(start) {}
+  /// At a `rate` above 1, game time runs that many times faster than the wall clock.
+  explicit FramePacer(TimePoint start, double rate = 1) : start_(start), rate_(rate) {}
 
   TimePoint nextFrameTime() const {
-    return start_ + std::chrono::ceil<TimePoint::duration>(counted_ + Frames(1));
+    return start_ + std::chrono::ceil<TimePoint::duration>((counted_ + Frames(1)) / rate_);
   }
 
   /// Each frame is counted once.
   int takeDueFrames(TimePoint now) {
-    const Frames due = std::chrono::floor<Frames>(now - start_) - counted_;
+    const Frames due = std::chrono::floor<Frames>((now - start_) * rate_) - counted_;
     counted_ += due;
     return std::min<Frames::rep>(due.count(), kMostFramesAtOnce);
   }
 
  private:
   TimePoint start_;
+  double rate_;
   Frames counted_{};
 };
 

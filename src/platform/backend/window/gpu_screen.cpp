@@ -2,8 +2,10 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -15,6 +17,23 @@ namespace {
 
 using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 
+/// The bitmap and its frame, with the colour divided by the alpha again.
+std::vector<Pixel> straightened(const Bitmap& bitmap) {
+  std::vector<Pixel> pixels;
+  pixels.reserve(bitmap.bytes() / sizeof(Pixel));
+  for (int y = -1; y <= bitmap.height(); ++y) {
+    for (const Pixel pixel : std::span(bitmap.row(y) - 1, bitmap.stride())) {
+      const std::uint32_t alpha = alphaOf(pixel);
+      const auto channel = [&](int shift) {
+        const std::uint32_t value = (pixel >> shift & 0xff) * 255 + alpha / 2;
+        return std::min<std::uint32_t>(value / alpha, 255) << shift;
+      };
+      pixels.push_back(alpha == 0 ? 0 : (pixel & kOpaque) | channel(16) | channel(8) | channel(0));
+    }
+  }
+  return pixels;
+}
+
 /// Holds the bitmap with its transparent frame.
 class GpuTexture : public Texture {
  public:
@@ -25,20 +44,29 @@ class GpuTexture : public Texture {
         texture_(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                    size_.width + 2, size_.height + 2)) {
     if (!texture_) return;
-    SDL_UpdateTexture(texture_.get(), nullptr, bitmap.row(-1) - 1, bitmap.pitch());
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     const SDL_BlendMode premultipliedOver = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_SetTextureBlendMode(texture_.get(), premultipliedOver);
+    isStraight_ = SDL_SetTextureBlendMode(texture_.get(), premultipliedOver) != 0;
+    if (isStraight_) {
+      // A renderer that cannot mix premultiplied colour, such as SDL's own software one, would lay
+      // every picture's transparent pixels over what lies behind. It gets the plain colour instead.
+      SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+      SDL_UpdateTexture(texture_.get(), nullptr, straightened(bitmap).data(), bitmap.pitch());
+    } else {
+      SDL_UpdateTexture(texture_.get(), nullptr, bitmap.row(-1) - 1, bitmap.pitch());
+    }
   }
 
   void draw(const Transform& toCanvas, float alpha) const override {
     if (!texture_) return;
     const auto level = static_cast<Uint8>(std::lround(alpha * 255));
+    const SDL_Color tint =
+        isStraight_ ? SDL_Color{255, 255, 255, level} : SDL_Color{level, level, level, level};
     const auto corner = [&](float u, float v) {
       const Vec2 at = toCanvas.apply(Vec2{u * (size_.width + 2) - 1, v * (size_.height + 2) - 1});
-      return SDL_Vertex{{at.x, at.y}, {level, level, level, level}, {u, v}};
+      return SDL_Vertex{{at.x, at.y}, tint, {u, v}};
     };
     const std::array corners = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
@@ -53,6 +81,7 @@ class GpuTexture : public Texture {
   PixelSize size_;
   std::size_t bytes_;
   Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+  bool isStraight_ = false;
 };
 
 class GpuScreen : public Screen, private Canvas {
@@ -111,7 +140,12 @@ std::unique_ptr<Screen> makeGpuScreen(SDL_Window& window) {
   Renderer renderer(
       SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer || (!named && isOpenGlEmulated())) return nullptr;
-  return std::make_unique<GpuScreen>(std::move(renderer));
+  return makeTextureScreen(renderer.release());
+}
+
+std::unique_ptr<Screen> makeTextureScreen(SDL_Renderer* renderer) {
+  if (!renderer) return nullptr;
+  return std::make_unique<GpuScreen>(Renderer(renderer));
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/backend/drawing/canvas.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 namespace platform {
@@ -25,6 +26,10 @@ class Screen {
 /// Null unless the machine has a real graphics card: an emulated one costs many times the time and
 /// memory of the software screen. Naming a driver in SDL_RENDER_DRIVER overrules that.
 std::unique_ptr<Screen> makeGpuScreen(SDL_Window& window);
+
+/// Draws with textures, as on a graphics card, through any renderer, which it takes over. Null
+/// without one. Tests hand it SDL's software renderer, since they have no graphics card.
+std::unique_ptr<Screen> makeTextureScreen(SDL_Renderer* renderer);
 
 std::unique_ptr<Screen> makeSoftwareScreen(SDL_Window& window);
 

@@ -82,7 +82,8 @@ struct Window::Parts {
   Parts(const AssetFolder& assets, const Fonts& fonts, const WindowOptions& options)
       : window(openHidden(assets, options)),
         screen(makeScreen(*window)),
-        painter(screen->canvas(), assets, fonts, options.imageSuffixes) {}
+        painter(screen->canvas(), assets, fonts, options.imageSuffixes),
+        clockRate(options.clockRate) {}
 
   void pollEvents(WindowEvents& events) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -104,6 +105,7 @@ struct Window::Parts {
   SdlWindow window;
   std::unique_ptr<Screen> screen;
   CanvasPainter painter;
+  double clockRate;
 };
 
 Window::Window(const AssetFolder& assets, const Fonts& fonts, const WindowOptions& options)
@@ -114,7 +116,9 @@ Window::~Window() = default;
 void Window::run(Runtime& runtime, const SoundCard& soundCard) {
   SDL_ShowWindow(parts_->window.get());
   WindowEvents events(runtime);
-  FramePacer pacer(WallClock::now() - std::chrono::ceil<WallClock::duration>(Frames(1)));
+  const double rate = parts_->clockRate;
+  FramePacer pacer(WallClock::now() - std::chrono::ceil<WallClock::duration>(Frames(1) / rate),
+                   rate);
 
   while (!runtime.hasQuit()) {
     std::this_thread::sleep_until(pacer.nextFrameTime());

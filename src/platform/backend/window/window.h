@@ -19,6 +19,9 @@ struct WindowOptions {
   /// At first; the user may resize the window.
   PixelSize size;
   ImageSuffixes imageSuffixes;
+
+  /// How many times faster than the wall clock the game runs. Tests hurry through films with it.
+  double clockRate = 1;
 };
 
 /// The program's one window. The stage is stretched to fill it.
