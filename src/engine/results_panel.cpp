@@ -67,7 +67,7 @@ void addSceneButtons(Workshop& shop, bool isWon) {
 void revealScore(Workshop& shop, int score) {
   const Tally tally(shop.layers.hudGroup, shop.fonts, shop.textFont, platform::kBlack, {450, 30});
   tally.setText(scoreText(score));
-  const Ref<Group> texts = tally.group();
+  const Ref<Group>& texts = tally.group();
   texts->isVisible = false;
   shop.scope.after(1000ms, [texts] { texts->isVisible = true; });
 }

@@ -87,8 +87,8 @@ std::optional<nlohmann::json> Library::readTable(
   // The parser itself keeps its own stack, and would take any depth.
   bool nestsTooDeep = false;
   const auto measure = [&](int enclosing, nlohmann::json::parse_event_t event, nlohmann::json&) {
-    using enum nlohmann::json::parse_event_t;
-    if ((event == object_start || event == array_start) &&
+    using Event = nlohmann::json::parse_event_t;
+    if ((event == Event::object_start || event == Event::array_start) &&
         static_cast<std::size_t>(enclosing) >= kDeepestTable) {
       nestsTooDeep = true;
     }

@@ -14,7 +14,7 @@ constexpr float kReach = 15;
 
 /// Kicks the friend whenever the hero touches `target`. The impulse is worked out from the hero's
 /// velocity a tick after the contact: the kick grows with the rebound, not with the approach.
-void kickOnContact(LevelContext& level, const Body& target, std::function<Body()> amigo,
+void kickOnContact(LevelContext& level, const Body& target, const std::function<Body()>& amigo,
                    Vec2 (*impulseFor)(Vec2 heroVelocity)) {
   const std::string_view cry = kDorna.launchVoice;
   level.shop.audio.load(cry);
@@ -57,7 +57,7 @@ FriendOnRope::Made FriendOnRope::operator()(LevelContext& level) const {
     tieOn(link, kLinkSize / 2);
     knot.y += kLinkSize;
   }
-  const Made made = tieOn(hanging, kReach);
+  Made made = tieOn(hanging, kReach);
   if (!label.empty()) level.ropes.add(label, made.friendJoint);
   return made;
 }
