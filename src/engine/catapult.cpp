@@ -10,6 +10,10 @@ constexpr std::string_view kLaunchSound = "boing03.wav";
 constexpr float kPostScale = 0.75F;
 constexpr float kNewtonsPerPoint = 4;
 
+/// On the ground's catapult. The hero is drawn back half as far as the finger from here.
+constexpr Vec2 kPullOrigin = {147, 200};
+constexpr float kPullRatio = 2;
+
 /// Where the band holds the hero, measured from its centre, when it is pulled to the left.
 struct Grip {
   Vec2 band;
@@ -32,11 +36,20 @@ Ref<Image> buildOrb(const Ref<Group>& group) {
 
 }  // namespace
 
+Rect releaseArea(const CatapultDefinition& catapult) {
+  const Vec2 origin = kPullOrigin - Vec2{0, catapult.lift};
+  const Rect& range = catapult.pullRange;
+  const auto stretched = [&](Vec2 hero) { return origin + (hero - origin) * kPullRatio; };
+  const Vec2 topLeft = stretched({range.left, range.top});
+  const Vec2 bottomRight = stretched({range.right, range.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 Catapult::Catapult(Workshop& shop, Hero& hero)
     : shop_(shop),
       definition_(shop.definition.catapult),
       hero_(hero),
-      pullOrigin_(lifted({147, 200})),
+      pullOrigin_(lifted(kPullOrigin)),
       shotOrb_(buildOrb(shop.layers.orbGroup)) {
   const Ref<Group>& group = shop.layers.catapultGroup;
   group->add<Image>("catback.png", Size{20, 100}, lifted({152, 230}))->setScale(kPostScale);
@@ -67,8 +80,8 @@ void Catapult::pullTo(Vec2 finger) {
 
 void Catapult::updateCatapult(float dx, float dy) {
   const Rect& range = definition_.pullRange;
-  hero_.node()->moveTo({std::clamp(pullOrigin_.x + dx / 2, range.left, range.right),
-                        std::clamp(pullOrigin_.y + dy / 2, range.top, range.bottom)});
+  hero_.node()->moveTo({std::clamp(pullOrigin_.x + dx / kPullRatio, range.left, range.right),
+                        std::clamp(pullOrigin_.y + dy / kPullRatio, range.top, range.bottom)});
   drawBand();
 }
 

@@ -5,6 +5,10 @@
 
 namespace pelko {
 
+/// Where a finger can let go with the hero inside its pull range: the hero follows the finger half
+/// as far from the pull origin, so the area is the pull range stretched twice as far from it.
+Rect releaseArea(const CatapultDefinition& catapult);
+
 /// The posts, the band and the aiming orb, and the aim that moves them.
 class Catapult {
  public:

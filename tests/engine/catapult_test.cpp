@@ -71,6 +71,23 @@ TEST_F(CatapultTest, TheRaisedCatapultMirrorsItsBand) {
   EXPECT_EQ(hero().position(), (Vec2{200, 210}));
 }
 
+TEST_F(CatapultTest, TheReleaseAreaIsWhereTheFingerHoldsTheHeroInsideItsPullRange) {
+  for (const CatapultDefinition& catapult : {CatapultDefinition{}, kRaisedCatapult}) {
+    definition.catapult = catapult;
+    const Rect area = releaseArea(catapult);
+    const Rect& range = catapult.pullRange;
+    begin();
+    touch(TouchPhase::began, hero().position());
+    touch(TouchPhase::moved, {area.left, area.top});
+    EXPECT_EQ(hero().position(), (Vec2{range.left, range.top}));
+    touch(TouchPhase::moved, {area.right, area.bottom});
+    EXPECT_EQ(hero().position(), (Vec2{range.right, range.bottom}));
+    touch(TouchPhase::moved, area.centre());
+    EXPECT_EQ(hero().position(), range.centre());
+    touch(TouchPhase::cancelled, area.centre());
+  }
+}
+
 TEST_F(CatapultTest, AnAimThatLostItsFingerIsFiredByTheNextTouch) {
   ASSERT_TRUE(startsAim({140, 210}));
   drag({50, 50}, kShortPull);

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <set>
 
+#include "engine/catapult.h"
+#include "levels/levels.h"
 #include "playtest/hand.h"
 #include "playtest/inspect.h"
 #include "playtest/solver.h"
@@ -66,6 +69,26 @@ TEST(Hand, RepeatsEachShotWithItsOwnErrorTheSameWayForTheSameSeed) {
   EXPECT_EQ(*waitErrors.begin(), -5);
   EXPECT_EQ(*waitErrors.rbegin(), 10);
   EXPECT_LT(shotsAlike, 20);
+}
+
+TEST(Hand, LetsFirstShotsGoAllOverTheAreaWhereTheHeroIsDrawnBack) {
+  for (const int level : {1, 22}) {
+    const platform::Rect area = pelko::releaseArea(pelko::levelDefinition(level).catapult);
+    const auto shots = firstShotsOf(level, 2000, 1);
+    EXPECT_EQ(shots, firstShotsOf(level, 2000, 1));
+    platform::Rect reached = {area.right, area.bottom, area.left, area.top};
+    for (const Recording& shot : shots) {
+      ASSERT_EQ(shot.shots.size(), 1U);
+      const Shot& first = shot.shots.front();
+      ASSERT_TRUE(area.contains(first.target())) << first.x << " " << first.y;
+      EXPECT_TRUE(first.wait >= 1 && first.wait <= 180);
+      reached = {std::min(reached.left, first.target().x), std::min(reached.top, first.target().y),
+                 std::max(reached.right, first.target().x),
+                 std::max(reached.bottom, first.target().y)};
+    }
+    EXPECT_LE(reached.left - area.left + area.right - reached.right, 4) << level;
+    EXPECT_LE(reached.top - area.top + area.bottom - reached.bottom, 4) << level;
+  }
 }
 
 TEST(Hand, TalliesWinsLossesAtOnceOpenEndsAndTheKey) {

@@ -1,10 +1,14 @@
 #include "playtest/hand.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "app/config.h"
+#include "engine/catapult.h"
+#include "levels/levels.h"
 #include "platform/core/random.h"
 #include "playtest/project.h"
 
@@ -54,12 +58,19 @@ std::vector<Recording> handRepeatsOf(const Recording& recording, int count, std:
 }
 
 std::vector<Recording> firstShotsOf(int level, int count, std::uint32_t seed) {
+  const platform::Rect area = pelko::releaseArea(pelko::levelDefinition(level).catapult);
+  const auto within = [](float low, float high) {
+    return std::pair{static_cast<int>(std::ceil(low)), static_cast<int>(std::floor(high))};
+  };
+  const auto [left, right] = within(area.left, area.right);
+  const auto [top, bottom] = within(area.top, area.bottom);
+
   platform::Random random(seed);
   std::vector<Recording> shots(count, Recording{level});
   for (Recording& shot : shots) {
     const int wait = random.between(1, kLongestWait);
-    const int x = random.between(0, kStageRight);
-    shot.shots.push_back({wait, x, random.between(0, kStageBottom)});
+    const int x = random.between(left, right);
+    shot.shots.push_back({wait, x, random.between(top, bottom)});
   }
   return shots;
 }

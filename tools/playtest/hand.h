@@ -27,7 +27,8 @@ struct Tally {
 /// points each way and up to 10 frames. The same seed gives the same tries.
 std::vector<Recording> handRepeatsOf(const Recording& recording, int count, std::uint32_t seed);
 
-/// First shots spread at random over the whole pull area and six seconds of waiting.
+/// First shots let go at random over the area where the hero can be drawn back, after up to six
+/// seconds of waiting.
 std::vector<Recording> firstShotsOf(int level, int count, std::uint32_t seed);
 
 Tally tally(Trials& trials, const std::vector<Recording>& recordings);
