@@ -45,13 +45,16 @@ TEST_F(VideoPlayerTest, MovesOnFromTheFrameAfterItsStartAndChangesTheSceneOnItsL
   runtime.scenes.setFactory([&](std::string_view) { return std::make_unique<Scene>(runtime); });
   // As the story is started from a timer, and the film in the game from a tap; and from a listener.
   using Start = std::function<void(Scope&, Callback)>;
-  for (const Start& startFrom : {
-           Start([](Scope&starter, Callback start) { starter.after(0ms, start); }),
-           Start([&](Scope&starter, Callback start) {
-             starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
-             runtime.post(TouchPhase::began, kPicture);
-           }),
-           Start([&](Scope&starter, Callback start) { starter.on(runtime.enterFrame, start); }),
+  for (const auto& [way, startFrom] : {
+           std::pair<const char*, Start>{
+               "timer", [](Scope&starter, Callback start) { starter.after(0ms, start); }},
+           {"tap",
+            [&](Scope&starter, Callback start) {
+              starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
+              runtime.post(TouchPhase::began, kPicture);
+            }},
+           {"listener",
+            [&](Scope&starter, Callback start) { starter.on(runtime.enterFrame, start); }},
        }) {
     std::int64_t made = 0, first = 0, last = 0, changed = 0;
     {
@@ -73,7 +76,8 @@ TEST_F(VideoPlayerTest, MovesOnFromTheFrameAfterItsStartAndChangesTheSceneOnItsL
     }
     const auto length = std::chrono::ceil<Frames>(player->length()).count();
     EXPECT_GT(length, 100);
-    EXPECT_EQ(std::tuple(first - made, last - made, changed - made), std::tuple(1, length, length));
+    EXPECT_EQ(std::tuple(first - made, last - made, changed - made), std::tuple(1, length, length))
+        << way;
     player.reset();
     runtime.scenes.clear();
     touch(TouchPhase::ended, kPicture);
