@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -45,17 +47,16 @@ TEST_F(VideoPlayerTest, MovesOnFromTheFrameAfterItsStartAndChangesTheSceneOnItsL
   runtime.scenes.setFactory([&](std::string_view) { return std::make_unique<Scene>(runtime); });
   // As the story is started from a timer, and the film in the game from a tap; and from a listener.
   using Start = std::function<void(Scope&, Callback)>;
-  for (const auto& [way, startFrom] : {
-           std::pair<const char*, Start>{
-               "timer", [](Scope&starter, Callback start) { starter.after(0ms, start); }},
-           {"tap",
-            [&](Scope&starter, Callback start) {
-              starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
-              runtime.post(TouchPhase::began, kPicture);
-            }},
-           {"listener",
-            [&](Scope&starter, Callback start) { starter.on(runtime.enterFrame, start); }},
-       }) {
+  const Start fromTimer = [](Scope& starter, Callback start) { starter.after(0ms, start); };
+  const Start fromTap = [&](Scope& starter, Callback start) {
+    starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
+    runtime.post(TouchPhase::began, kPicture);
+  };
+  const Start fromListener = [&](Scope& starter, Callback start) {
+    starter.on(runtime.enterFrame, start);
+  };
+  for (const auto& [way, startFrom] : std::initializer_list<std::pair<const char*, Start>>{
+           {"timer", fromTimer}, {"tap", fromTap}, {"listener", fromListener}}) {
     std::int64_t made = 0, first = 0, last = 0, changed = 0;
     {
       Scope starter(runtime);
