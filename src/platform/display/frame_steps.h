@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 /// Which of an animation's frames, numbered from 1, is shown, and how a step moves on: through a
@@ -21,8 +23,9 @@ class FrameSteps {
   void stop() { isPlaying_ = false; }
   void resume() { isPlaying_ = true; }
 
-  /// Moves one frame on, unless it is stopped.
-  void step();
+  /// Moves as many frames on as there are steps, as far as a stop. Whole passes cost nothing, so
+  /// a pace of thousands of steps a frame costs no more than one.
+  void step(std::int64_t steps = 1);
 
   bool isPlaying() const { return isPlaying_; }
   int frame() const { return frame_; }

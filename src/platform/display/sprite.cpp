@@ -66,7 +66,7 @@ void Sprite::advance() {
   const auto reached = [&] { return elapsed_ * length / pass; };
   const auto before = reached();
   elapsed_ += Frames(1);
-  for (auto due = reached() - before; due > 0 && isPlaying(); --due) steps_.step();
+  steps_.step(reached() - before);
   show();
 }
 
