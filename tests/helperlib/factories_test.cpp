@@ -86,6 +86,12 @@ TEST_F(HelperFactoriesTest, ColoursStrokesAndSpeedsReachTheObject) {
 TEST_F(HelperFactoriesTest, ASpritePlaysItsSequenceWithinItsFrameSet) {
   EXPECT_EQ(framesShown(newSprite({"walk", 1, 3, 200ms, 0}), 9), "112233112");
   EXPECT_EQ(framesShown(newSprite({"fast", 1, 4, 2 * kFrame, 0}), 4), "1313");
+  // Four frames to a pass of three frames of the game: each pass skips its last.
+  EXPECT_EQ(framesShown(newSprite({"uneven", 1, 4, 100ms, 0}), 7), "1231231");
+  // A thousand passes of a millisecond: over by the end of the second, on the last frame.
+  const auto blur = newSprite({"blur", 1, 4, 1ms, 1000});
+  EXPECT_EQ(framesShown(blur, 32), "12312312312312312312312312312344");
+  EXPECT_FALSE(blur->isPlaying());
 
   const auto sprite = newSprite({"twice", 3, 5, 0ms, 2});
   EXPECT_EQ(framesShown(sprite, 7), "3434444");

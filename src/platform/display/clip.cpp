@@ -1,6 +1,5 @@
 #include "platform/display/clip.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -16,39 +15,30 @@ std::vector<std::string> numberedFrames(std::string_view prefix, int count, int 
 }
 
 Clip::Clip(std::vector<std::string> frames, Size size, Vec2 position)
-    : Image("", size, position), frames_(std::move(frames)) {
-  show(1);
+    : Image("", size, position), frames_(std::move(frames)), steps_(frameCount()) {
+  show();
 }
 
 void Clip::play(ClipRun run) {
-  run_ = run;
-  stopAtFrame(run.startFrame);
-  resume();
+  steps_.play(run.startFrame, run.endFrame, run.loops ? 0 : 1);
+  progress_ = 0;
+  show();
 }
 
 void Clip::stopAtFrame(int frame) {
-  stop();
-  show(frame);
+  steps_.stopAt(frame);
   progress_ = 0;
+  show();
 }
 
 void Clip::advance() {
-  if (!isPlaying_) return;
-  for (progress_ += speed; isPlaying_ && progress_ >= 1; progress_ -= 1) {
-    if (currentFrame_ < std::min(run_.endFrame, frameCount())) {
-      show(currentFrame_ + 1);
-    } else if (run_.loops) {
-      show(run_.startFrame);
-    } else {
-      stop();
-    }
-  }
+  if (!isPlaying()) return;
+  for (progress_ += speed; isPlaying() && progress_ >= 1; progress_ -= 1) steps_.step();
+  show();
 }
 
-void Clip::show(int frame) {
-  if (frames_.empty()) return;
-  currentFrame_ = std::clamp(frame, 1, frameCount());
-  file = frames_[currentFrame_ - 1];
+void Clip::show() {
+  if (!frames_.empty()) file = frames_[steps_.frame() - 1];
 }
 
 }  // namespace platform

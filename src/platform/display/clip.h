@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/frame_steps.h"
 #include "platform/display/image.h"
 
 namespace platform {
@@ -32,26 +33,26 @@ class Clip : public Image {
   void play(ClipRun run = {});
 
   /// Stops on the entry that is shown, and plays on from there.
-  void stop() { isPlaying_ = false; }
-  void resume() { isPlaying_ = true; }
+  void stop() { steps_.stop(); }
+  void resume() { steps_.resume(); }
 
   void stopAtFrame(int frame);
 
-  bool isPlaying() const { return isPlaying_; }
-  int currentFrame() const { return currentFrame_; }
+  bool isPlaying() const { return steps_.isPlaying(); }
+  int currentFrame() const { return frames_.empty() ? 0 : steps_.frame(); }
   int frameCount() const { return static_cast<int>(frames_.size()); }
   const std::vector<std::string>& frames() const { return frames_; }
 
   void advance() override;
 
  private:
-  void show(int frame);
+  void show();
 
   std::vector<std::string> frames_;
-  ClipRun run_;
-  int currentFrame_ = 0;
+  FrameSteps steps_;
+
+  /// The share of a step that is owed to the next frame of the game.
   float progress_ = 0;
-  bool isPlaying_ = false;
 };
 
 }  // namespace platform

@@ -32,7 +32,8 @@ std::vector<Rect> getSpriteSheetData(const AssetFolder& assets, std::string_view
 Sprite::Sprite(SpriteSheet sheet, int frameCount)
     : Image(sheet.file, {}), frames_(std::move(sheet.frames)) {
   frames_.resize(std::clamp(frameCount, 0, static_cast<int>(frames_.size())));
-  show(1);
+  steps_ = FrameSteps(static_cast<int>(frames_.size()));
+  show();
 }
 
 void Sprite::addSequence(SpriteSequence sequence) {
@@ -46,35 +47,38 @@ void Sprite::prepare(std::string_view name) {
   const auto found = std::ranges::find(sequences_, name, &SpriteSequence::name);
   if (found == sequences_.end()) return;
   prepared_ = *found;
-  isPlaying_ = false;
-  show(prepared_.startFrame);
+  steps_.stopAt(prepared_.startFrame);
+  show();
 }
 
 void Sprite::play() {
   elapsed_ = {};
-  isPlaying_ = true;
-  show(prepared_.startFrame);
+  steps_.play(prepared_.startFrame, prepared_.endFrame, prepared_.loops);
+  show();
 }
 
 void Sprite::advance() {
-  if (!isPlaying_) return;
-  elapsed_ += Frames(1);
+  if (!isPlaying()) return;
   const int length = prepared_.endFrame - prepared_.startFrame + 1;
   const Duration pass = prepared_.time > Duration::zero() ? prepared_.time : Frames(length);
-  isPlaying_ = prepared_.loops <= 0 || elapsed_ < pass * prepared_.loops;
-  show(isPlaying_ ? prepared_.startFrame + static_cast<int>(elapsed_ % pass * length / pass)
-                  : prepared_.endFrame);
+  // A frame of the sequence lasts its share of a pass, so the steps that are due are those that
+  // the time since the start has newly reached.
+  const auto reached = [&] { return elapsed_ * length / pass; };
+  const auto before = reached();
+  elapsed_ += Frames(1);
+  steps_.step(reached() - before);
+  show();
 }
 
 int Sprite::clampToSet(int frame) const {
   return std::max(1, std::min(frame, static_cast<int>(frames_.size())));
 }
 
-void Sprite::show(int frame) {
+void Sprite::show() {
   if (frames_.empty()) return;
-  currentFrame_ = frame;
-  source = frames_[frame - 1];
-  resize(frames_[frame - 1].size());
+  const Rect& frame = frames_[steps_.frame() - 1];
+  source = frame;
+  resize(frame.size());
 }
 
 }  // namespace platform

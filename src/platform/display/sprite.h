@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/frame_steps.h"
 #include "platform/display/image.h"
 #include "platform/media/asset_folder.h"
 #include "platform/time/clock.h"
@@ -53,21 +54,22 @@ class Sprite : public Image {
   /// Plays the prepared sequence from its start.
   void play();
 
-  bool isPlaying() const { return isPlaying_; }
-  int currentFrame() const { return currentFrame_; }
+  bool isPlaying() const { return steps_.isPlaying(); }
+  int currentFrame() const { return frames_.empty() ? 0 : steps_.frame(); }
 
   void advance() override;
 
  private:
   int clampToSet(int frame) const;
-  void show(int frame);
+  void show();
 
   std::vector<Rect> frames_;
+  FrameSteps steps_;
   std::vector<SpriteSequence> sequences_;
   SpriteSequence prepared_;
+
+  /// Since the prepared sequence was started.
   Duration elapsed_{};
-  int currentFrame_ = 0;
-  bool isPlaying_ = false;
 };
 
 }  // namespace platform

@@ -12,8 +12,9 @@ VideoPlayer::VideoPlayer(Runtime& runtime, VideoOptions options)
     : scope_(runtime),
       onEnd_(std::move(options.onEnd)),
       length_(runtime.assets.playingTime(options.file).value_or(Duration{})),
-      film_(scope_.addStageGroup()->add<Film>(options.file, runtime.stageBounds())) {
-  scope_.every(Frames(1), kEndless, [this] { advance(); });
+      film_(scope_.addStageGroup()->add<Film>(options.file, runtime.stageBounds())),
+      madeAt_(runtime.clock.now()) {
+  scope_.on(runtime.enterFrame, [this] { advance(); });
   play();
   if (options.showControls) {
     controls_ = std::make_unique<VideoControls>(runtime, *this, film_);
@@ -52,6 +53,9 @@ void VideoPlayer::end() {
 }
 
 void VideoPlayer::advance() {
+  // The frame in which the film is made shows its first picture whole, however it was started, so
+  // that it runs the same number of frames before its end from a timer, a tap or a listener.
+  if (scope_.runtime().clock.now() == madeAt_) return;
   if (isPlaying()) {
     film_->time = std::min<Duration>(time() + Frames(1), length_);
     if (time() == length_) end();

@@ -51,6 +51,7 @@ class VideoPlayer {
   Callback onEnd_;
   Duration length_;
   Ref<Film> film_;
+  Duration madeAt_;
   State state_ = State::paused;
   std::optional<int> channel_;
   std::unique_ptr<VideoControls> controls_;

@@ -14,7 +14,8 @@ class Timers {
   explicit Timers(const Clock& clock) : clock_(clock) {}
 
   /// Calls back `count` times, `interval` apart. A repeating timer keeps its own schedule, so
-  /// 50 ms means 20 times a second, but it fires at most once a frame.
+  /// 50 ms means 20 times a second, but it fires at most once a frame. Work that is done every
+  /// frame listens to the runtime's `enterFrame` instead, which runs after all timers.
   Handle start(Duration interval, int count, Callback callback);
 
   /// Fires what is due, by due time and then in the order of starting. No timer fires in the

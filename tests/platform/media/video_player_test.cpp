@@ -1,7 +1,10 @@
 #include "platform/media/video_player.h"
 
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -37,6 +40,49 @@ TEST_F(VideoPlayerTest, PlaysWithItsSoundAndReportsTheEndOnceAfterItsLength) {
   EXPECT_THAT(happened, ElementsAre("end"));
   tap(kPicture);
   EXPECT_THAT(happened, ElementsAre("end"));
+}
+
+TEST_F(VideoPlayerTest, MovesOnFromTheFrameAfterItsStartAndChangesTheSceneOnItsLastPicture) {
+  const auto frame = [&] { return std::chrono::floor<Frames>(runtime.clock.now()).count(); };
+  runtime.scenes.setFactory([&](std::string_view) { return std::make_unique<Scene>(runtime); });
+  // As the story is started from a timer, and the film in the game from a tap; and from a listener.
+  using Start = std::function<void(Scope&, Callback)>;
+  const Start fromTimer = [](Scope& starter, Callback start) { starter.after(0ms, start); };
+  const Start fromTap = [&](Scope& starter, Callback start) {
+    starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
+    runtime.post(TouchPhase::began, kPicture);
+  };
+  const Start fromListener = [&](Scope& starter, Callback start) {
+    starter.on(runtime.enterFrame, start);
+  };
+  for (const auto& [way, startFrom] : std::initializer_list<std::pair<const char*, Start>>{
+           {"timer", fromTimer}, {"tap", fromTap}, {"listener", fromListener}}) {
+    std::int64_t made = 0, first = 0, last = 0, changed = 0;
+    {
+      Scope starter(runtime);
+      startFrom(starter, [&] {
+        if (made) return;
+        made = frame();
+        player.emplace(runtime, VideoOptions{.file = "gameintro.mov", .onEnd = [&] {
+                                               changed = frame();
+                                               runtime.scenes.changeScene("next", {});
+                                             }});
+      });
+      for (int frames = 0; !changed && frames < 3000; ++frames) {
+        const Duration before = player ? player->time() : Duration{};
+        runtime.step();
+        if (player && player->time() != before && !first) first = frame();
+        if (player && player->time() == player->length() && !last) last = frame();
+      }
+    }
+    const auto length = std::chrono::ceil<Frames>(player->length()).count();
+    EXPECT_GT(length, 100);
+    EXPECT_EQ(std::tuple(first - made, last - made, changed - made), std::tuple(1, length, length))
+        << way;
+    player.reset();
+    runtime.scenes.clear();
+    touch(TouchPhase::ended, kPicture);
+  }
 }
 
 TEST_F(VideoPlayerTest, ATapEndsItButNotAFingerThatWasAlreadyDown) {
