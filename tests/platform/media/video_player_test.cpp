@@ -47,13 +47,16 @@ TEST_F(VideoPlayerTest, MovesOnFromTheFrameAfterItsStartAndChangesTheSceneOnItsL
   runtime.scenes.setFactory([&](std::string_view) { return std::make_unique<Scene>(runtime); });
   // As the story is started from a timer, and the film in the game from a tap; and from a listener.
   using Start = std::function<void(Scope&, Callback)>;
-  const Start fromTimer = [](Scope& starter, Callback start) { starter.after(0ms, start); };
+  const Start fromTimer = [](Scope& starter, Callback start) {
+    starter.after(0ms, std::move(start));
+  };
   const Start fromTap = [&](Scope& starter, Callback start) {
-    starter.on(runtime.touches.unhandled, [start](const TouchEvent&) { start(); });
+    starter.on(runtime.touches.unhandled,
+               [start = std::move(start)](const TouchEvent&) { start(); });
     runtime.post(TouchPhase::began, kPicture);
   };
   const Start fromListener = [&](Scope& starter, Callback start) {
-    starter.on(runtime.enterFrame, start);
+    starter.on(runtime.enterFrame, std::move(start));
   };
   for (const auto& [way, startFrom] : std::initializer_list<std::pair<const char*, Start>>{
            {"timer", fromTimer}, {"tap", fromTap}, {"listener", fromListener}}) {
