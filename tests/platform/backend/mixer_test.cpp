@@ -1,11 +1,11 @@
 #include "platform/backend/sound/mixer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include <fmt/core.h>
 
+#include "platform/core/process.h"
 #include "platform/stage_test.h"
 #include "platform/storage/files.h"
 
@@ -18,11 +18,11 @@ class MixerTest : public testing::Test {
   std::filesystem::path makeSound(const std::string& name, const std::string& wave,
                                   int rate = kSampleRate) {
     auto file = scratch.path() / name;
-    const auto command = fmt::format(
-        "ffmpeg -v error -f lavfi -i 'aevalsrc={0}|{0}:s={1}' -af atrim=end_sample={1} -b:a 256k "
-        "'{2}'",
-        wave, rate, file.string());
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Process({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                       fmt::format("aevalsrc={0}|{0}:s={1}", wave, rate), "-af",
+                       fmt::format("atrim=end_sample={}", rate), "-b:a", "256k", file})
+                  .wait(),
+              0);
     return file;
   }
 
