@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/parallel.h"
 #include "platform/storage/files.h"
 #include "playtest/inspect.h"
 #include "playtest/project.h"
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 
 /// Goes on past a malformed file, and fails at the end.
 template <typename Action>
-void addCommandOnFiles(CLI::App& app, const char* name, const char* description, Action action) {
+CLI::App* addCommandOnFiles(CLI::App& app, const char* name, const char* description,
+                            Action action) {
   CLI::App* command = app.add_subcommand(name, description);
   const CLI::Option* files =
       command->add_option("FILE")->required()->expected(1, -1)->allow_extra_args();
@@ -37,10 +40,16 @@ void addCommandOnFiles(CLI::App& app, const char* name, const char* description,
     }
     if (hasFailed) throw CLI::RuntimeError(1);
   });
+  return command;
 }
 
-std::string judge(const Recording& recording) {
-  Trials trials(resources());
+/// How many games play at once.
+void addWorkersOption(CLI::App& command, std::size_t& workers) {
+  command.add_option("--workers", workers, "How many games play at once; one for each core")
+      ->check(CLI::Range(1, 1024));
+}
+
+std::string judge(Trials& trials, const Recording& recording) {
   const Trial trial = trials.run({recording}).front();
   return nlohmann::ordered_json{{"level", recording.level},
                                 {"won", trial.report.isWon()},
@@ -55,10 +64,11 @@ struct SolveOptions {
   std::string only;
   std::string via;
   fs::path folder = recordingsFolder();
+  std::size_t workers = platform::coreCount();
 };
 
 void solve(const SolveOptions& options) {
-  Solver solver(resources(), options.level, options.effort);
+  Solver solver(resources(), options.level, options.effort, options.workers);
   nlohmann::ordered_json summary = {{"level", options.level}};
   const auto isWanted = [&](const char* part) {
     return options.only.empty() || options.only == part;
@@ -93,8 +103,17 @@ int run(int argc, char** argv) {
   addCommandOnFiles(
       app, "replay", "Plays recordings and prints how each ended",
       [](const Recording& recording) { return replay(resources(), recording).toJson(); });
-  addCommandOnFiles(app, "judge", "Prints the route of recordings, and how many neighbours win",
-                    judge);
+  // One for all the files, so that its workers start once.
+  std::optional<Trials> trials;
+  std::size_t judges = platform::coreCount();
+  const auto judgeOne = [&](const Recording& recording) {
+    if (!trials) trials.emplace(resources(), judges);
+    return judge(*trials, recording);
+  };
+  addWorkersOption(
+      *addCommandOnFiles(app, "judge",
+                         "Prints the route of recordings, and how many neighbours win", judgeOne),
+      judges);
 
   SolveOptions solving;
   CLI::App* command = app.add_subcommand("solve", "Searches for a steady win and for three stars");
@@ -104,6 +123,7 @@ int run(int argc, char** argv) {
   command->add_option("--only", solving.only)->check(CLI::IsMember({"survey", "win", "stars"}));
   command->add_option("--via", solving.via, "A picture that the win must touch, or \"nothing\"");
   command->add_option("--out", solving.folder, "The folder for the recordings");
+  addWorkersOption(*command, solving.workers);
   command->callback([&] { solve(solving); });
 
   LookOptions looking;
