@@ -50,10 +50,12 @@ void addWorkersOption(CLI::App& command, std::size_t& workers) {
 }
 
 std::string judge(Trials& trials, const Recording& recording) {
+  // The recording is one of its neighbours, and is played side by side with them.
+  const int neighbours = trials.winningNeighbours(recording);
   const Trial trial = trials.run({recording}).front();
   return nlohmann::ordered_json{{"level", recording.level},
                                 {"won", trial.report.isWon()},
-                                {"neighbours", trials.winningNeighbours(recording)},
+                                {"neighbours", neighbours},
                                 {"route", trial.route}}
       .dump();
 }
