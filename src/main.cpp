@@ -17,17 +17,8 @@
 namespace pelko {
 namespace {
 
-/// The build puts the assets beside the program, and an installation among the shared data.
-std::filesystem::path assetsFolder() {
-  using std::filesystem::is_directory;
-  const auto built = platform::programDirectory() / "assets";
-  const auto installed =
-      platform::programDirectory().parent_path() / "share" / kProgramName / "assets";
-  return !is_directory(built) && is_directory(installed) ? installed : built;
-}
-
 void play() {
-  const Resources resources(assetsFolder());
+  const Resources resources(platform::assetsFolder(kProgramName));
   platform::Window window(resources.assets, resources.fonts,
                           {.title = std::string(kGameTitle),
                            .icon = "icon@2x.png",

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "app/config.h"
 #include "assets/silhouette.h"
+#include "platform/backend/host.h"
 #include "shapes/shape_set.h"
 #include "support/png_file.h"
 
@@ -15,7 +17,7 @@ namespace {
 using testing::HasSubstr;
 
 std::filesystem::path baked(const std::string& name) {
-  return std::filesystem::path(PELKO_ASSETS_DIR) / name;
+  return platform::assetsFolder(pelko::kProgramName) / name;
 }
 
 TEST(BakedAssets, EveryPictureComesInThreeSizes) {

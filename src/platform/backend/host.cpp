@@ -34,4 +34,11 @@ std::filesystem::path programDirectory() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path assetsFolder(std::string_view program) {
+  using std::filesystem::is_directory;
+  const auto built = programDirectory() / "assets";
+  const auto installed = programDirectory().parent_path() / "share" / program / "assets";
+  return !is_directory(built) && is_directory(installed) ? installed : built;
+}
+
 }  // namespace platform

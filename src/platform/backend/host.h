@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/core/device.h"
 
@@ -12,5 +13,9 @@ Device hostDevice();
 
 /// The folder that holds the running program.
 std::filesystem::path programDirectory();
+
+/// Where the running program finds its assets: beside it where it was built, and among the shared
+/// data once it has been installed under the name `program`.
+std::filesystem::path assetsFolder(std::string_view program);
 
 }  // namespace platform
