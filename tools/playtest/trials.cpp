@@ -1,6 +1,8 @@
 #include "playtest/trials.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -97,13 +99,19 @@ int serve(const pelko::Resources& resources, platform::Channel& parent) {
   return EXIT_SUCCESS;
 }
 
-/// Has the worker play the recording, and waits for how it went.
-Trial ask(platform::Process& worker, const Recording& recording) {
+/// Sends the worker a recording to play.
+void tell(platform::Process& worker, const Recording& recording) {
   auto shots = nlohmann::json::array();
   for (const Shot& shot : recording.shots) shots.push_back({shot.wait, shot.x, shot.y});
   const nlohmann::json asked = {{"level", recording.level}, {"shots", shots}};
-  std::optional<std::string> line;
-  if (worker.channel().write(asked.dump() + '\n')) line = worker.channel().readLine();
+  if (!worker.channel().write(asked.dump() + '\n')) {
+    throw std::runtime_error("A worker ended before it was sent " + toText(recording));
+  }
+}
+
+/// Waits for how the first recording that the worker has not answered yet went.
+Trial hear(platform::Process& worker, const Recording& recording) {
+  const std::optional<std::string> line = worker.channel().readLine();
   if (!line) throw std::runtime_error("A worker ended before it had played " + toText(recording));
 
   const nlohmann::json answer = nlohmann::json::parse(*line);
@@ -142,10 +150,36 @@ std::vector<Trial> Trials::run(const std::vector<Recording>& recordings) {
     workers_.emplace_back([&](platform::Channel& parent) { return serve(resources_, parent); },
                           platform::Pipes{.input = true, .output = true});
   }
+  // Each worker is sent its next recording before it answers the last, so that it never waits for
+  // this process to take its answer. Trials are short, and on a busy machine that wait is not.
+  std::atomic<std::size_t> next = 0;
+  const auto keepBusy = [&](std::size_t worker) {
+    std::deque<std::size_t> sent;
+    const auto sendNext = [&] {
+      if (const std::size_t i = next++; i < fresh.size()) {
+        sent.push_back(i);
+        tell(workers_[worker], fresh[i]->first);
+      }
+    };
+    try {
+      sendNext();
+      while (!sent.empty()) {
+        sendNext();
+        const std::size_t i = sent.front();
+        sent.pop_front();
+        fresh[i]->second = hear(workers_[worker], fresh[i]->first);
+      }
+    } catch (...) {
+      next = fresh.size();
+      // What it was sent is still answered, and the next run must not take that for its own.
+      for (; !sent.empty(); sent.pop_front()) {
+        if (!workers_[worker].channel().readLine()) break;
+      }
+      throw;
+    }
+  };
   try {
-    platform::inParallel(fresh.size(), workers_.size(), [&](std::size_t i, std::size_t worker) {
-      fresh[i]->second = ask(workers_[worker], fresh[i]->first);
-    });
+    platform::inParallel(workers_.size(), workers_.size(), keepBusy);
   } catch (...) {
     for (const auto* entry : fresh) known_.erase(entry->first);
     throw;

@@ -12,26 +12,24 @@ std::size_t coreCount() {
   return std::max(1U, std::thread::hardware_concurrency());
 }
 
-void inParallel(std::size_t count, std::size_t workers,
-                const std::function<void(std::size_t index, std::size_t worker)>& work) {
+void inParallel(std::size_t count, std::size_t threads,
+                const std::function<void(std::size_t index)>& work) {
   std::atomic<std::size_t> next = 0;
-  const auto takeTurns = [&](std::size_t worker) {
+  const auto takeTurns = [&] {
     try {
-      for (std::size_t index = next++; index < count; index = next++) work(index, worker);
+      for (std::size_t index = next++; index < count; index = next++) work(index);
     } catch (...) {
       next = count;
       throw;
     }
   };
-  std::vector<std::future<void>> threads(std::min(std::max<std::size_t>(workers, 1), count));
-  for (std::size_t worker = 0; worker < threads.size(); ++worker) {
-    threads[worker] = std::async(std::launch::async, takeTurns, worker);
-  }
-  for (auto& thread : threads) thread.get();
+  std::vector<std::future<void>> workers(std::min(std::max<std::size_t>(threads, 1), count));
+  for (auto& worker : workers) worker = std::async(std::launch::async, takeTurns);
+  for (auto& worker : workers) worker.get();
 }
 
 void inParallel(std::size_t count, const std::function<void(std::size_t index)>& work) {
-  inParallel(count, coreCount(), [&](std::size_t index, std::size_t) { work(index); });
+  inParallel(count, coreCount(), work);
 }
 
 }  // namespace platform

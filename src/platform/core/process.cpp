@@ -136,9 +136,19 @@ Process::Process(const std::vector<std::string>& command, Pipes pipes) {
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
+  // A program that is started gets back the default for a broken pipe, which may be ignored here.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
   const int error = words.empty() ? EINVAL
-                                  : posix_spawnp(&id_, arguments[0], &actions, nullptr,
+                                  : posix_spawnp(&id_, arguments[0], &actions, &attributes,
                                                  arguments.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     id_ = 0;

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The two ends of pipes to and from another process: what is written here is its standard input,
-/// and what it writes on its standard output is read here. Either may be missing.
+/// This side of the pipes between two processes: what is written here, the other reads, and what
+/// the other writes is read here. Either pipe may be missing.
 class Channel {
  public:
   Channel() = default;

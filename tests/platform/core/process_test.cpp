@@ -68,17 +68,18 @@ TEST(Process, FailsToWriteToACopyThatHasEnded) {
   EXPECT_EQ(copy.wait(), 0);
 }
 
-TEST(InParallel, DoesEachIndexOnceOnTheWorkersAsked) {
+TEST(InParallel, DoesEachIndexOnceOnTheThreadsAsked) {
   std::vector<std::atomic<int>> done(100);
-  std::set<std::size_t> workers;
+  std::set<std::thread::id> threads;
   std::mutex guard;
-  inParallel(done.size(), 3, [&](std::size_t index, std::size_t worker) {
+  inParallel(done.size(), 3, [&](std::size_t index) {
     ++done[index];
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
     const std::scoped_lock lock(guard);
-    workers.insert(worker);
+    threads.insert(std::this_thread::get_id());
   });
   for (const auto& count : done) EXPECT_EQ(count, 1);
-  EXPECT_LE(*workers.rbegin(), 2U);
+  EXPECT_LE(threads.size(), 3U);
 
   int calls = 0;
   inParallel(0, [&](std::size_t) { ++calls; });
@@ -88,7 +89,7 @@ TEST(InParallel, DoesEachIndexOnceOnTheWorkersAsked) {
 TEST(InParallel, StartsNoMoreAfterAnExceptionAndThrowsIt) {
   std::atomic<int> started = 0;
   EXPECT_THROW(inParallel(1000, 4,
-                          [&](std::size_t index, std::size_t) {
+                          [&](std::size_t index) {
                             ++started;
                             if (index == 10) throw std::runtime_error("no");
                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
