@@ -18,7 +18,9 @@ namespace pelko {
 namespace {
 
 void play() {
-  const Resources resources(platform::assetsFolder(kProgramName));
+  // An installation keeps the assets among the shared data.
+  const Resources resources(
+      platform::assetsFolder(std::filesystem::path("..") / "share" / kProgramName / "assets"));
   platform::Window window(resources.assets, resources.fonts,
                           {.title = std::string(kGameTitle),
                            .icon = "icon@2x.png",

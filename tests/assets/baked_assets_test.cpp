@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "app/config.h"
 #include "assets/silhouette.h"
 #include "platform/backend/host.h"
 #include "shapes/shape_set.h"
@@ -17,7 +16,7 @@ namespace {
 using testing::HasSubstr;
 
 std::filesystem::path baked(const std::string& name) {
-  return platform::assetsFolder(pelko::kProgramName) / name;
+  return platform::assetsFolder() / name;
 }
 
 TEST(BakedAssets, EveryPictureComesInThreeSizes) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/config.h"
 #include "platform/backend/host.h"
 #include "platform/core/process.h"
 
@@ -27,8 +26,7 @@ std::string outputOf(const std::vector<std::string>& command, platform::Pipes pi
 
 }  // namespace
 
-Recording::Recording(const std::string& name)
-    : path_(platform::assetsFolder(pelko::kProgramName) / name) {
+Recording::Recording(const std::string& name) : path_(platform::assetsFolder() / name) {
   const std::string bytes =
       outputOf({"ffmpeg", "-nostdin", "-v", "error", "-i", path_, "-ac", std::to_string(kChannels),
                 "-ar", std::to_string(kRate), "-f", "f32le", "-"},

@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/config.h"
 #include "platform/backend/host.h"
 #include "platform/display/text.h"
 #include "platform/runtime.h"
@@ -41,8 +40,7 @@ class EmptyStage {
   /// Puts one of the game's own assets into this stage's folder.
   void borrow(const std::string& name) const {
     std::filesystem::create_directories(assets.root());
-    std::filesystem::copy_file(platform::assetsFolder(pelko::kProgramName) / name,
-                               assets.root() / name);
+    std::filesystem::copy_file(platform::assetsFolder() / name, assets.root() / name);
   }
 
   void run(platform::Duration time) {
@@ -75,9 +73,8 @@ class EmptyStage {
 
   platform::ScratchDirectory scratch;
   platform::AssetFolder assets{scratch.path() / "assets"};
-  platform::Fonts fonts{
-      {{std::string(platform::kSystemFontBold),
-        platform::assetsFolder(pelko::kProgramName) / "fonts" / "DejaVuSans-Bold.ttf"}}};
+  platform::Fonts fonts{{{std::string(platform::kSystemFontBold),
+                          platform::assetsFolder() / "fonts" / "DejaVuSans-Bold.ttf"}}};
 
   /// The links that were handed to the browser.
   std::vector<std::string> opened;

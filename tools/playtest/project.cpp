@@ -10,7 +10,7 @@ namespace playtest {
 namespace fs = std::filesystem;
 
 fs::path assetsFolder() {
-  return platform::assetsFolder(pelko::kProgramName);
+  return platform::assetsFolder();
 }
 
 const pelko::Resources& resources() {

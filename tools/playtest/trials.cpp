@@ -80,8 +80,9 @@ int serve(const pelko::Resources& resources, platform::Channel& parent) {
     try {
       const nlohmann::json asked = nlohmann::json::parse(*line);
       Recording recording{.level = asked.at("level")};
-      for (const auto& shot : asked.at("shots"))
+      for (const auto& shot : asked.at("shots")) {
         recording.shots.push_back({shot[0], shot[1], shot[2]});
+      }
       const Trial trial = play(rig, recording);
       const Report& report = trial.report;
       answer = {{"result", report.result ? nlohmann::json(*report.result) : nlohmann::json()},

@@ -34,11 +34,12 @@ std::filesystem::path programDirectory() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-std::filesystem::path assetsFolder(std::string_view program) {
+std::filesystem::path assetsFolder(const std::filesystem::path& installed) {
   using std::filesystem::is_directory;
   const auto built = programDirectory() / "assets";
-  const auto installed = programDirectory().parent_path() / "share" / program / "assets";
-  return !is_directory(built) && is_directory(installed) ? installed : built;
+  if (installed.empty() || is_directory(built)) return built;
+  const auto elsewhere = (programDirectory() / installed).lexically_normal();
+  return is_directory(elsewhere) ? elsewhere : built;
 }
 
 }  // namespace platform

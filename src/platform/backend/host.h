@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 #include "platform/core/device.h"
 
@@ -14,8 +13,8 @@ Device hostDevice();
 /// The folder that holds the running program.
 std::filesystem::path programDirectory();
 
-/// Where the running program finds its assets: beside it where it was built, and among the shared
-/// data once it has been installed under the name `program`.
-std::filesystem::path assetsFolder(std::string_view program);
+/// Where the running program finds its assets: beside it where it was built, or else at
+/// `installed`, which leads from the program's folder to where an installation keeps them.
+std::filesystem::path assetsFolder(const std::filesystem::path& installed = {});
 
 }  // namespace platform
