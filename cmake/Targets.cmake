@@ -18,7 +18,6 @@ function(pelko_tests folder)
   add_executable(${folder}_tests ${sources})
   target_include_directories(${folder}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${folder}_tests PRIVATE PELKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                                     PELKO_ASSETS_DIR="${PELKO_ASSETS_DIR}")
+  target_compile_definitions(${folder}_tests PRIVATE PELKO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

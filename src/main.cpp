@@ -18,14 +18,6 @@
 namespace pelko {
 namespace {
 
-/// The build puts the assets beside the program, and an installation among the shared data.
-std::filesystem::path assetsFolder() {
-  using std::filesystem::is_directory;
-  const auto built = platform::programDirectory() / "assets";
-  const auto installed = (platform::programDirectory() / PELKO_INSTALLED_ASSETS).lexically_normal();
-  return !is_directory(built) && is_directory(installed) ? installed : built;
-}
-
 /// The tests of the whole program hurry through the film and the splashes with PELKO_CLOCK_RATE,
 /// a number of times faster than real time; anything else leaves the game in real time.
 double clockRate() {
@@ -36,7 +28,8 @@ double clockRate() {
 }
 
 void play() {
-  const Resources resources(assetsFolder());
+  // An installation keeps the assets among the shared data.
+  const Resources resources(platform::assetsFolder(PELKO_INSTALLED_ASSETS));
   // Each copy rewrites the whole store from what it holds, so a second one would undo the first's
   // wins. It must not touch any file either.
   const auto documents = platform::userDataDirectory(kProgramName);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/silhouette.h"
+#include "platform/backend/host.h"
 #include "shapes/shape_set.h"
 #include "support/png_file.h"
 
@@ -15,7 +16,7 @@ namespace {
 using testing::HasSubstr;
 
 std::filesystem::path baked(const std::string& name) {
-  return std::filesystem::path(PELKO_ASSETS_DIR) / name;
+  return platform::assetsFolder() / name;
 }
 
 TEST(BakedAssets, EveryPictureComesInThreeSizes) {

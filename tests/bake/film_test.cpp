@@ -48,7 +48,7 @@ TEST_F(Filming, HappensAgainOnlyForANewFrameOrSound) {
 TEST_F(Filming, LeavesNothingBehindWhenTheEncoderFails) {
   writeFile(folder_.path() / "tune.wav", "no sound");
   EXPECT_THROW(film(), Error);
-  EXPECT_TRUE(std::filesystem::is_empty(baked_));
+  EXPECT_TRUE(!std::filesystem::exists(baked_) || std::filesystem::is_empty(baked_));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/scene_names.h"
+#include "platform/backend/host.h"
 #include "playtest/trials.h"
 #include "scenes/scene_table.h"
 #include "support/game_test.h"
@@ -38,7 +39,7 @@ TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
 }
 
 TEST(LevelTable, EveryLevelKeepsTheRulesAndFindsItsPicturesAndTune) {
-  const std::filesystem::path assets = PELKO_ASSETS_DIR;
+  const std::filesystem::path assets = platform::assetsFolder();
   for (int number = 1; number <= kLevelCount; ++number) {
     const LevelDefinition& definition = levelDefinition(number);
     EXPECT_THAT(faultsOf(definition, number), testing::IsEmpty()) << number;

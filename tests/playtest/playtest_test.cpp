@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/catapult.h"
 #include "levels/levels.h"
@@ -107,6 +109,42 @@ TEST(Solver, FindsWhatAFreshReplayConfirms) {
   const auto solution = solver.findThreeStars();
   ASSERT_TRUE(solution);
   EXPECT_EQ(replay(resources(), solution.value_or(Solution{}).recording).stars, 3);
+}
+
+TEST(Trials, FindTheSameOnOneWorkerAsOnSeveral) {
+  // Shots all over the stage, which end in many ways.
+  std::vector<Recording> recordings;
+  for (int x = 10; x < 480; x += 90) {
+    for (int y = 40; y < 320; y += 90) recordings.push_back({9, {{20, x, y}}});
+  }
+  recordings.push_back(recordingOf(1, "win"));
+  recordings.push_back(recordingOf(7, "stars"));
+
+  const std::vector<Trial> alone = Trials(resources(), 1).run(recordings);
+  const std::vector<Trial> together = Trials(resources(), 3).run(recordings);
+  ASSERT_EQ(alone.size(), recordings.size());
+  ASSERT_EQ(together.size(), recordings.size());
+  std::set<std::string> routes;
+  for (std::size_t i = 0; i < recordings.size(); ++i) {
+    EXPECT_EQ(alone[i].recording, recordings[i]);
+    EXPECT_EQ(together[i].recording, recordings[i]);
+    EXPECT_EQ(together[i].report, alone[i].report);
+    EXPECT_EQ(together[i].isGateOpen, alone[i].isGateOpen);
+    EXPECT_EQ(together[i].miss, alone[i].miss);
+    EXPECT_EQ(together[i].route, alone[i].route);
+    if (alone[i].report.isWon()) {
+      EXPECT_EQ(alone[i].report, replay(resources(), recordings[i]));
+    }
+    routes.insert(alone[i].route + (alone[i].report.isWon() ? " won" : ""));
+  }
+  EXPECT_GE(routes.size(), 5U);
+  EXPECT_TRUE(alone.back().report.isWon() || alone[alone.size() - 2].report.isWon());
+}
+
+TEST(Trials, PassOnWhatAWorkerCouldNotPlayAndGoOn) {
+  Trials trials(resources(), 2);
+  EXPECT_THROW(trials.run({{31, {{0, 100, 210}}}}), std::runtime_error);
+  EXPECT_TRUE(trials.run({recordingOf(1, "win")}).front().report.isWon());
 }
 
 TEST(Inspect, DumpsPicturesInWorldCoordinatesAndDrawsTheWholeWorld) {

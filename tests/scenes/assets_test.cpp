@@ -54,7 +54,7 @@ class SceneAssets : public testing::Test {
     }
   }
 
-  const Resources resources{PELKO_ASSETS_DIR};
+  const Resources resources{playtest::assetsFolder()};
   const playtest::Rig rig{resources};
   std::set<std::string> checked;
 

@@ -1,11 +1,11 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "platform/core/process.h"
 
 namespace sounds {
 namespace {
@@ -27,16 +27,15 @@ TEST(SoundBaking, ABrokenSourceFailsWithItsNameAndLeavesNoSound) {
   for (const auto& source : cases) {
     SCOPED_TRACE(source.name);
     std::ofstream(folder / source.name) << source.text;
-    const std::string command = fmt::format(
-        "cmake \"-DSOURCE={0}/{1}\" \"-DOUTPUT={0}/out.wav\" \"-DWORK_DIR={0}/work\" "
-        "-DLOUDNESS=-20 -DCEILING=-8 -P \"{2}/cmake/sound/Bake.cmake\" 2> \"{0}/log\"",
-        folder.string(), source.name, PELKO_SOURCE_DIR);
-    EXPECT_NE(std::system(command.c_str()), 0);
-
-    std::ostringstream log;
-    log << std::ifstream(folder / "log").rdbuf();
-    EXPECT_THAT(log.str(), testing::HasSubstr(source.name));
-    EXPECT_THAT(log.str(), testing::HasSubstr(source.complaint));
+    platform::Process cmake(
+        {"cmake", "-DSOURCE=" + (folder / source.name).string(),
+         "-DOUTPUT=" + (folder / "out.wav").string(), "-DWORK_DIR=" + (folder / "work").string(),
+         "-DLOUDNESS=-20", "-DCEILING=-8", "-P", PELKO_SOURCE_DIR "/cmake/sound/Bake.cmake"},
+        {.errors = true});
+    const std::string log = cmake.channel().readAll();
+    EXPECT_NE(cmake.wait(), 0);
+    EXPECT_THAT(log, testing::HasSubstr(source.name));
+    EXPECT_THAT(log, testing::HasSubstr(source.complaint));
     EXPECT_FALSE(std::filesystem::exists(folder / "out.wav"));
   }
   std::filesystem::remove_all(folder);

@@ -1,37 +1,36 @@
 #include "sounds/recording.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
-#include <fmt/format.h>
+#include "platform/backend/host.h"
+#include "platform/core/process.h"
 
 namespace sounds {
 namespace {
 
 constexpr int kRate = 44100;
 
-std::string outputOf(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error("cannot start " + command);
-  std::string output;
-  std::array<char, 65536> chunk{};
-  while (const std::size_t size = std::fread(chunk.data(), 1, chunk.size(), pipe)) {
-    output.append(chunk.data(), size);
-  }
-  if (pclose(pipe) != 0 || output.empty()) throw std::runtime_error("failed: " + command);
+/// Throws if the program fails or says nothing.
+std::string outputOf(const std::vector<std::string>& command, platform::Pipes pipes) {
+  platform::Process program(command, pipes);
+  std::string output = program.channel().readAll();
+  if (program.wait() != 0 || output.empty()) throw std::runtime_error("failed: " + command.back());
   return output;
 }
 
 }  // namespace
 
-Recording::Recording(const std::string& name) : path_(PELKO_ASSETS_DIR "/" + name) {
-  const std::string bytes = outputOf(fmt::format(
-      "ffmpeg -nostdin -v error -i \"{}\" -ac {} -ar {} -f f32le -", path_, kChannels, kRate));
+Recording::Recording(const std::string& name) : path_(platform::assetsFolder() / name) {
+  const std::string bytes =
+      outputOf({"ffmpeg", "-nostdin", "-v", "error", "-i", path_, "-ac", std::to_string(kChannels),
+                "-ar", std::to_string(kRate), "-f", "f32le", "-"},
+               {.output = true});
   samples_.resize(bytes.size() / sizeof(float));
   std::memcpy(samples_.data(), bytes.data(), samples_.size() * sizeof(float));
 }
@@ -50,10 +49,9 @@ Seconds Recording::length() const {
 
 double Recording::loudness() const {
   // The meter listens in blocks of 400 ms, so a shorter sound needs silence around it.
-  const std::string log = outputOf(
-      fmt::format("ffmpeg -nostdin -i \"{}\" -af adelay=400:all=1,apad=pad_dur=0.4,ebur128 "
-                  "-f null - 2>&1",
-                  path_));
+  const std::string log = outputOf({"ffmpeg", "-nostdin", "-i", path_, "-af",
+                                    "adelay=400:all=1,apad=pad_dur=0.4,ebur128", "-f", "null", "-"},
+                                   {.errors = true});
   return std::stod(log.substr(log.rfind(" I:") + 3));
 }
 

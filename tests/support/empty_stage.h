@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/backend/host.h"
 #include "platform/display/text.h"
 #include "platform/runtime.h"
 #include "platform/storage/scratch_directory.h"
@@ -39,8 +40,7 @@ class EmptyStage {
   /// Puts one of the game's own assets into this stage's folder.
   void borrow(const std::string& name) const {
     std::filesystem::create_directories(assets.root());
-    std::filesystem::copy_file(std::filesystem::path(PELKO_ASSETS_DIR) / name,
-                               assets.root() / name);
+    std::filesystem::copy_file(platform::assetsFolder() / name, assets.root() / name);
   }
 
   void run(platform::Duration time) {
@@ -73,8 +73,8 @@ class EmptyStage {
 
   platform::ScratchDirectory scratch;
   platform::AssetFolder assets{scratch.path() / "assets"};
-  platform::Fonts fonts{
-      {{std::string(platform::kSystemFontBold), PELKO_ASSETS_DIR "/fonts/DejaVuSans-Bold.ttf"}}};
+  platform::Fonts fonts{{{std::string(platform::kSystemFontBold),
+                          platform::assetsFolder() / "fonts" / "DejaVuSans-Bold.ttf"}}};
 
   /// The links that were handed to the browser.
   std::vector<std::string> opened;

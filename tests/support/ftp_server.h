@@ -1,11 +1,11 @@
 #pragma once
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/process.h"
 #include "platform/storage/scratch_directory.h"
 
 namespace support {
@@ -17,31 +17,25 @@ class FtpServer {
   static constexpr const char* kUser = "dorna@valley";
   static constexpr const char* kPassword = "car:rot %41@";
 
-  FtpServer() {
-    // The system's own Python is the one that sees the system's packages.
-    const std::string command = std::string("exec /usr/bin/python3 '" PELKO_SOURCE_DIR) +
-                                "/tests/support/ftp_server.py' '" + root().string() + "' '" +
-                                kUser + "' '" + kPassword + "'";
-    output_ = popen(command.c_str(), "r");
-    if (!output_ || std::fscanf(output_, "%d %d", &process_, &port_) != 2) {
+  FtpServer()
+      : server_({"/usr/bin/python3", PELKO_SOURCE_DIR "/tests/support/ftp_server.py",
+                 root().string(), kUser, kPassword},
+                {.output = true}) {
+    // The system's own Python, named above, is the one that sees the system's packages.
+    const std::string line = server_.channel().readLine().value_or("");
+    if (std::sscanf(line.c_str(), "%*d %d", &port_) != 1) {
       throw std::runtime_error("cannot start the FTP server");
     }
   }
   FtpServer(const FtpServer&) = delete;
   FtpServer& operator=(const FtpServer&) = delete;
 
-  ~FtpServer() {
-    kill(process_, SIGKILL);
-    pclose(output_);
-  }
-
   int port() const { return port_; }
   const std::filesystem::path& root() const { return root_.path(); }
 
  private:
   platform::ScratchDirectory root_;
-  std::FILE* output_ = nullptr;
-  pid_t process_ = 0;
+  platform::Process server_;
   int port_ = 0;
 };
 

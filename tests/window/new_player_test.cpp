@@ -10,8 +10,8 @@ namespace pelko {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Process;
 using playtest::Desktop;
-using playtest::Process;
 
 /// Only the film shows more different pictures than this before the main menu.
 constexpr int kStillPictures = 10;

@@ -12,7 +12,7 @@
 #include "bake/output/files.h"
 #include "bake/output/image.h"
 #include "bake/output/manifest.h"
-#include "bake/parallel.h"
+#include "platform/core/parallel.h"
 
 namespace bake {
 namespace {
@@ -42,7 +42,7 @@ std::vector<Job> expandPictures(const Catalogue& catalogue, const std::string& o
   // The largest go first, so that no core is left alone with one at the end.
   std::ranges::stable_sort(jobs, std::greater(),
                            [](const Job& job) { return job.picture->width * job.picture->height; });
-  inParallel(jobs.size(), [&](std::size_t index) {
+  platform::inParallel(jobs.size(), [&](std::size_t index) {
     Job& job = jobs[index];
     const Expansion expansion = expand(*job.picture, catalogue);
     job.svg = expansion.svg();
@@ -75,7 +75,7 @@ int drawChanged(std::vector<Job> jobs, Manifest& manifest, const fs::path& folde
   for (const Job& job : jobs) manifest.at(job.picture->name).clear();
   writeManifest(folder / kManifestName, manifest);
 
-  inParallel(jobs.size(), [&](std::size_t index) { drawPicture(jobs[index], folder); });
+  platform::inParallel(jobs.size(), [&](std::size_t index) { drawPicture(jobs[index], folder); });
   for (const Job& job : jobs) manifest.at(job.picture->name) = job.digest;
   writeManifest(folder / kManifestName, manifest);
   return static_cast<int>(jobs.size());

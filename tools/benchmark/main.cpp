@@ -210,7 +210,7 @@ void startToFirstFrame(benchmark::State& state) {
     const playtest::Desktop desktop;
     const platform::ScratchDirectory home;
     const auto start = std::chrono::steady_clock::now();
-    const playtest::Process game(desktop.gameCommand(playtest::gameProgram(), home.path()));
+    const platform::Process game(desktop.gameCommand(playtest::gameProgram(), home.path()));
     std::chrono::duration<double> elapsed{};
     while (desktop.screenshot().at(10, 10) == platform::kBlack && elapsed.count() < 10) {
       elapsed = std::chrono::steady_clock::now() - start;

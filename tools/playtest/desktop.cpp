@@ -1,38 +1,13 @@
 #include "playtest/desktop.h"
 
 #include <array>
-#include <csignal>
 #include <stdexcept>
-#include <utility>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/storage/files.h"
 
 namespace playtest {
-
-Process::Process(std::vector<std::string> command) {
-  std::vector<char*> arguments(command.size() + 1);
-  for (std::size_t i = 0; i < command.size(); ++i) arguments[i] = command[i].data();
-  if (posix_spawnp(&id_, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-    throw std::runtime_error("Cannot start " + command[0]);
-  }
-}
-
-int Process::wait() {
-  int status = 0;
-  if (id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0 && WIFEXITED(status)) {
-    status_ = WEXITSTATUS(status);
-  }
-  return status_;
-}
-
-int Process::stop() {
-  if (id_ != 0) kill(id_, SIGTERM);
-  return wait();
-}
 
 Desktop::Desktop() {
   // The server picks a free display, and writes its number here once it is ready.
@@ -81,9 +56,9 @@ void Desktop::drag(platform::Vec2 from, platform::Vec2 to) const {
   const auto pixel = [](float point) {
     return std::to_string(static_cast<int>(point * kPixelsPerPoint));
   };
-  Process mouse({"env", "DISPLAY=:" + display_, "xdotool", "mousemove", pixel(from.x),
-                 pixel(from.y), "mousedown", "1", "sleep", "0.1", "mousemove", pixel(to.x),
-                 pixel(to.y), "sleep", "0.1", "mouseup", "1"});
+  platform::Process mouse({"env", "DISPLAY=:" + display_, "xdotool", "mousemove", pixel(from.x),
+                           pixel(from.y), "mousedown", "1", "sleep", "0.1", "mousemove",
+                           pixel(to.x), pixel(to.y), "sleep", "0.1", "mouseup", "1"});
   if (mouse.wait() != 0) throw std::runtime_error("xdotool failed");
 }
 

@@ -5,29 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "platform/backend/snapshot.h"
+#include "platform/core/process.h"
 #include "platform/storage/scratch_directory.h"
 
 namespace playtest {
-
-/// A program that is started without a shell, and is stopped at the latest with this object.
-class Process {
- public:
-  explicit Process(std::vector<std::string> command);
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-  ~Process() { stop(); }
-
-  /// Both return the exit status, or -1 if the program was killed. `stop` asks it to quit first.
-  int wait();
-  int stop();
-
- private:
-  pid_t id_ = 0;
-  int status_ = -1;
-};
 
 /// An X server of its own, as large as the game's window, with a real mouse.
 class Desktop {
@@ -48,7 +30,7 @@ class Desktop {
 
  private:
   platform::ScratchDirectory folder_;
-  std::optional<Process> server_;
+  std::optional<platform::Process> server_;
   std::string display_;
 };
 

@@ -81,13 +81,11 @@ Tally tally(Trials& trials, const std::vector<Recording>& recordings) {
   return found;
 }
 
-std::string handReport(const Recording& recording) {
-  Trials trials(resources());
+std::string handReport(Trials& trials, const Recording& recording) {
   return toJson(recording.level, tally(trials, handRepeatsOf(recording, kHandRepeats, 1))).dump();
 }
 
-std::string pullsReport(int level) {
-  Trials trials(resources());
+std::string pullsReport(Trials& trials, int level) {
   return toJson(level, tally(trials, firstShotsOf(level, kFirstShots, 1))).dump();
 }
 

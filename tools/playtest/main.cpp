@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/core/parallel.h"
 #include "platform/storage/files.h"
 #include "playtest/hand.h"
 #include "playtest/inspect.h"
@@ -22,7 +24,8 @@ namespace fs = std::filesystem;
 
 /// Goes on past a malformed file, and fails at the end.
 template <typename Action>
-void addCommandOnFiles(CLI::App& app, const char* name, const char* description, Action action) {
+CLI::App* addCommandOnFiles(CLI::App& app, const char* name, const char* description,
+                            Action action) {
   CLI::App* command = app.add_subcommand(name, description);
   const CLI::Option* files =
       command->add_option("FILE")->required()->expected(1, -1)->allow_extra_args();
@@ -38,14 +41,22 @@ void addCommandOnFiles(CLI::App& app, const char* name, const char* description,
     }
     if (hasFailed) throw CLI::RuntimeError(1);
   });
+  return command;
 }
 
-std::string judge(const Recording& recording) {
-  Trials trials(resources());
+/// How many games play at once.
+void addWorkersOption(CLI::App& command, std::size_t& workers) {
+  command.add_option("--workers", workers, "How many games play at once; one for each core")
+      ->check(CLI::Range(1, 1024));
+}
+
+std::string judge(Trials& trials, const Recording& recording) {
+  // The recording is one of its neighbours, and is played side by side with them.
+  const int neighbours = trials.winningNeighbours(recording);
   const Trial trial = trials.run({recording}).front();
   return nlohmann::ordered_json{{"level", recording.level},
                                 {"won", trial.report.isWon()},
-                                {"neighbours", trials.winningNeighbours(recording)},
+                                {"neighbours", neighbours},
                                 {"route", trial.route}}
       .dump();
 }
@@ -56,10 +67,11 @@ struct SolveOptions {
   std::string only;
   std::string via;
   fs::path folder = recordingsFolder();
+  std::size_t workers = platform::coreCount();
 };
 
 void solve(const SolveOptions& options) {
-  Solver solver(resources(), options.level, options.effort);
+  Solver solver(resources(), options.level, options.effort, options.workers);
   nlohmann::ordered_json summary = {{"level", options.level}};
   const auto isWanted = [&](const char* part) {
     return options.only.empty() || options.only == part;
@@ -94,11 +106,23 @@ int run(int argc, char** argv) {
   addCommandOnFiles(
       app, "replay", "Plays recordings and prints how each ended",
       [](const Recording& recording) { return replay(resources(), recording).toJson(); });
-  addCommandOnFiles(app, "judge", "Prints the route of recordings, and how many neighbours win",
-                    judge);
-  addCommandOnFiles(app, "hand",
-                    "Repeats recordings 200 times as a hand would: how many win, lose or stay open",
-                    handReport);
+  // One for all the files and commands, so that its workers start once.
+  std::optional<Trials> trials;
+  std::size_t workers = platform::coreCount();
+  const auto trialsOnce = [&]() -> Trials& {
+    if (!trials) trials.emplace(resources(), workers);
+    return *trials;
+  };
+  addWorkersOption(*addCommandOnFiles(
+                       app, "judge", "Prints the route of recordings, and how many neighbours win",
+                       [&](const Recording& recording) { return judge(trialsOnce(), recording); }),
+                   workers);
+  addWorkersOption(
+      *addCommandOnFiles(
+          app, "hand",
+          "Repeats recordings 200 times as a hand would: how many win, lose or stay open",
+          [&](const Recording& recording) { return handReport(trialsOnce(), recording); }),
+      workers);
 
   SolveOptions solving;
   CLI::App* command = app.add_subcommand("solve", "Searches for a steady win and for three stars");
@@ -108,13 +132,15 @@ int run(int argc, char** argv) {
   command->add_option("--only", solving.only)->check(CLI::IsMember({"survey", "win", "stars"}));
   command->add_option("--via", solving.via, "A picture that the win must touch, or \"nothing\"");
   command->add_option("--out", solving.folder, "The folder for the recordings");
+  addWorkersOption(*command, solving.workers);
   command->callback([&] { solve(solving); });
 
   int surveyed = 0;
   command =
       app.add_subcommand("pulls", "Tries 2000 first shots: how many win, lose or reach the key");
   command->add_option("N", surveyed)->required()->check(CLI::Range(1, pelko::kLevelCount));
-  command->callback([&] { fmt::print("{}\n", pullsReport(surveyed)); });
+  addWorkersOption(*command, workers);
+  command->callback([&] { fmt::print("{}\n", pullsReport(trialsOnce(), surveyed)); });
 
   LookOptions looking;
   std::string recordingFile;

@@ -3,18 +3,23 @@
 #include <fmt/core.h>
 
 #include "app/config.h"
+#include "platform/backend/host.h"
 
 namespace playtest {
 
 namespace fs = std::filesystem;
 
+fs::path assetsFolder() {
+  return platform::assetsFolder();
+}
+
 const pelko::Resources& resources() {
-  static const pelko::Resources kResources(PELKO_ASSETS_DIR);
+  static const pelko::Resources kResources(assetsFolder());
   return kResources;
 }
 
 fs::path gameProgram() {
-  return fs::path(PELKO_ASSETS_DIR) / ".." / pelko::kProgramName;
+  return fs::canonical(assetsFolder()).parent_path() / pelko::kProgramName;
 }
 
 fs::path recordingsFolder() {

@@ -9,7 +9,10 @@
 // Where the tools and the tests find what this checkout holds and has built.
 namespace playtest {
 
-/// The baked assets, read once.
+/// The baked assets, which the game that players get finds the same way.
+std::filesystem::path assetsFolder();
+
+/// Those assets, read once.
 const pelko::Resources& resources();
 
 /// The game that players get, which lies beside those assets.

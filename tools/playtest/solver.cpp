@@ -51,8 +51,8 @@ float haul(const Trial& trial) {
 
 }  // namespace
 
-Solver::Solver(const pelko::Resources& resources, int level, int effort)
-    : trials_(resources), level_(level), effort_(effort) {}
+Solver::Solver(const pelko::Resources& resources, int level, int effort, std::size_t workers)
+    : trials_(resources, workers), level_(level), effort_(effort) {}
 
 Survey Solver::survey() {
   std::vector<Recording> recordings(4 * effort_);
@@ -161,12 +161,14 @@ std::optional<Solution> Solver::steadiest(const std::vector<Trial>& candidates,
   for (int before = 0; best && best->winningNeighbours > before;) {
     before = best->winningNeighbours;
     const Recording centre = best->recording;
-    for (std::size_t i = 0; i < kCandidates; ++i) {
-      Recording near = centre;
-      Shot& shot = near.shots[i % near.shots.size()];
+    std::vector<Recording> nearby(kCandidates, centre);
+    for (std::size_t i = 0; i < nearby.size(); ++i) {
+      Shot& shot = nearby[i].shots[i % centre.shots.size()];
       shot = keptInside(nudged(shot, 2));
-      consider(near);
     }
+    // Played side by side first, rather than one after another as they are considered.
+    trials_.run(nearby);
+    for (const Recording& near : nearby) consider(near);
   }
   return best;
 }

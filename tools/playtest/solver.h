@@ -27,8 +27,10 @@ struct Solution {
 /// Searches a level's aims and timings. The same level and effort give the same answers.
 class Solver {
  public:
-  /// `effort` is the number of random shots that each search starts from.
-  Solver(const pelko::Resources& resources, int level, int effort);
+  /// `effort` is the number of random shots that each search starts from, and `workers` the number
+  /// of games that play at once.
+  Solver(const pelko::Resources& resources, int level, int effort,
+         std::size_t workers = platform::coreCount());
 
   /// Tries first shots spread evenly over the whole stage and six seconds of waiting.
   Survey survey();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <future>
+#include <deque>
 #include <limits>
-#include <thread>
+#include <stdexcept>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "app/stores.h"
 
@@ -70,11 +72,72 @@ Trial play(const Rig& rig, const Recording& recording) {
   return trial;
 }
 
+/// A worker's side: it plays each recording that it is sent, until there are no more.
+int serve(const pelko::Resources& resources, platform::Channel& parent) {
+  const Rig rig(resources);
+  while (const std::optional<std::string> line = parent.readLine()) {
+    nlohmann::json answer;
+    try {
+      const nlohmann::json asked = nlohmann::json::parse(*line);
+      Recording recording{.level = asked.at("level")};
+      for (const auto& shot : asked.at("shots")) {
+        recording.shots.push_back({shot[0], shot[1], shot[2]});
+      }
+      const Trial trial = play(rig, recording);
+      const Report& report = trial.report;
+      answer = {{"result", report.result ? nlohmann::json(*report.result) : nlohmann::json()},
+                {"score", report.score},
+                {"coins", report.coins},
+                {"stars", report.stars},
+                {"isGateOpen", trial.isGateOpen},
+                {"miss", trial.miss},
+                {"route", trial.route}};
+    } catch (const std::exception& error) {
+      answer = {{"error", error.what()}};
+    }
+    if (!parent.write(answer.dump() + '\n')) break;
+  }
+  return EXIT_SUCCESS;
+}
+
+/// Sends the worker a recording to play.
+void tell(platform::Process& worker, const Recording& recording) {
+  auto shots = nlohmann::json::array();
+  for (const Shot& shot : recording.shots) shots.push_back({shot.wait, shot.x, shot.y});
+  const nlohmann::json asked = {{"level", recording.level}, {"shots", shots}};
+  if (!worker.channel().write(asked.dump() + '\n')) {
+    throw std::runtime_error("A worker ended before it was sent " + toText(recording));
+  }
+}
+
+/// Waits for how the first recording that the worker has not answered yet went.
+Trial hear(platform::Process& worker, const Recording& recording) {
+  const std::optional<std::string> line = worker.channel().readLine();
+  if (!line) throw std::runtime_error("A worker ended before it had played " + toText(recording));
+
+  const nlohmann::json answer = nlohmann::json::parse(*line);
+  if (answer.contains("error")) throw std::runtime_error(answer["error"].get<std::string>());
+  Trial trial = {.recording = recording,
+                 .report = {.level = recording.level,
+                            .score = answer.at("score"),
+                            .coins = answer.at("coins"),
+                            .stars = answer.at("stars")},
+                 .isGateOpen = answer.at("isGateOpen"),
+                 .miss = answer.at("miss"),
+                 .route = answer.at("route")};
+  if (!answer.at("result").is_null()) trial.report.result = answer["result"].get<pelko::Outcome>();
+  return trial;
+}
+
 }  // namespace
 
-Trials::Trials(const pelko::Resources& resources) {
-  rigs_.resize(std::max(std::thread::hardware_concurrency(), 1U));
-  for (auto& rig : rigs_) rig = std::make_unique<Rig>(resources);
+Trials::Trials(const pelko::Resources& resources, std::size_t workers)
+    : resources_(resources), workerCount_(std::max<std::size_t>(workers, 1)) {}
+
+Trials::~Trials() {
+  // Each worker ends once its input does, and leaves nothing behind.
+  for (platform::Process& worker : workers_) worker.channel().closeOutput();
+  for (platform::Process& worker : workers_) worker.wait();
 }
 
 std::vector<Trial> Trials::run(const std::vector<Recording>& recordings) {
@@ -83,17 +146,45 @@ std::vector<Trial> Trials::run(const std::vector<Recording>& recordings) {
     if (const auto [entry, isNew] = known_.try_emplace(recording); isNew) fresh.push_back(&*entry);
   }
 
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::future<void>> workers;
-  workers.reserve(rigs_.size());
-  for (const auto& rig : rigs_) {
-    workers.push_back(std::async(std::launch::async, [&] {
-      for (std::size_t i = next++; i < fresh.size(); i = next++) {
-        fresh[i]->second = play(*rig, fresh[i]->first);
-      }
-    }));
+  // Copies of this process are made while it has a single thread.
+  while (workers_.size() < std::min(workerCount_, fresh.size())) {
+    workers_.emplace_back([&](platform::Channel& parent) { return serve(resources_, parent); },
+                          platform::Pipes{.input = true, .output = true});
   }
-  for (auto& worker : workers) worker.get();
+  // Each worker is sent its next recording before it answers the last, so that it never waits for
+  // this process to take its answer. Trials are short, and on a busy machine that wait is not.
+  std::atomic<std::size_t> next = 0;
+  const auto keepBusy = [&](std::size_t worker) {
+    std::deque<std::size_t> sent;
+    const auto sendNext = [&] {
+      if (const std::size_t i = next++; i < fresh.size()) {
+        sent.push_back(i);
+        tell(workers_[worker], fresh[i]->first);
+      }
+    };
+    try {
+      sendNext();
+      while (!sent.empty()) {
+        sendNext();
+        const std::size_t i = sent.front();
+        sent.pop_front();
+        fresh[i]->second = hear(workers_[worker], fresh[i]->first);
+      }
+    } catch (...) {
+      next = fresh.size();
+      // What it was sent is still answered, and the next run must not take that for its own.
+      for (; !sent.empty(); sent.pop_front()) {
+        if (!workers_[worker].channel().readLine()) break;
+      }
+      throw;
+    }
+  };
+  try {
+    platform::inParallel(workers_.size(), workers_.size(), keepBusy);
+  } catch (...) {
+    for (const auto* entry : fresh) known_.erase(entry->first);
+    throw;
+  }
 
   std::vector<Trial> trials;
   trials.reserve(recordings.size());

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/parallel.h"
+#include "platform/core/process.h"
 #include "playtest/playthrough.h"
 
 namespace playtest {
@@ -24,10 +25,16 @@ struct Trial {
   std::string route;
 };
 
-/// Plays many recordings on all cores, and remembers how each went.
+/// Plays many recordings at once, and remembers how each went. What it finds does not depend on
+/// how many play at once.
 class Trials {
  public:
-  explicit Trials(const pelko::Resources& resources);
+  /// At most `workers` play at once, each in a process and a game of its own, started when first
+  /// needed. Threads would share the physics engine's call counters, and fight over them.
+  explicit Trials(const pelko::Resources& resources, std::size_t workers = platform::coreCount());
+  Trials(const Trials&) = delete;
+  Trials& operator=(const Trials&) = delete;
+  ~Trials();
 
   /// In the order given. A recording is cut short once it can no longer win, so one that would go
   /// on to lose may be reported as open.
@@ -37,7 +44,9 @@ class Trials {
   int winningNeighbours(const Recording& recording, int stars = 0);
 
  private:
-  std::vector<std::unique_ptr<Rig>> rigs_;
+  const pelko::Resources& resources_;
+  std::size_t workerCount_;
+  std::vector<platform::Process> workers_;
   std::map<Recording, Trial> known_;
 };
 

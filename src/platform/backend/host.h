@@ -13,4 +13,8 @@ Device hostDevice();
 /// The folder that holds the running program.
 std::filesystem::path programDirectory();
 
+/// Where the running program finds its assets: beside it where it was built, or else at
+/// `installed`, which leads from the program's folder to where an installation keeps them.
+std::filesystem::path assetsFolder(const std::filesystem::path& installed = {});
+
 }  // namespace platform

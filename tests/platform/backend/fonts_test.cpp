@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/backend/host.h"
+
 namespace platform {
 namespace {
 
 TEST(Fonts, AFaceThatCannotBeOpenedIsStoodInForByTheFirstThatCanAndLoggedOnce) {
   const Fonts fonts({{"game", "/no/such/face.otf", 0.75F},
-                     {"fallback", PELKO_ASSETS_DIR "/fonts/DejaVuSans.ttf", 0.75F}});
+                     {"fallback", (assetsFolder() / "fonts" / "DejaVuSans.ttf").string(), 0.75F}});
   testing::internal::CaptureStderr();
   const Size measured = fonts.measure("SCORE : 0", "game", 20);
   const TextMask drawn = fonts.rasterise("SCORE : 0", "game", 20);

@@ -2,14 +2,15 @@
 
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <numeric>
 #include <thread>
 
 #include <fmt/core.h>
 
+#include "platform/backend/host.h"
 #include "platform/backend/sound/sound_card.h"
+#include "platform/core/process.h"
 #include "platform/stage_test.h"
 #include "platform/storage/files.h"
 
@@ -22,11 +23,11 @@ class MixerTest : public testing::Test {
   std::filesystem::path makeSound(const std::string& name, const std::string& wave,
                                   int rate = kSampleRate) {
     auto file = scratch.path() / name;
-    const auto command = fmt::format(
-        "ffmpeg -v error -f lavfi -i 'aevalsrc={0}|{0}:s={1}' -af atrim=end_sample={1} -b:a 256k "
-        "'{2}'",
-        wave, rate, file.string());
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Process({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                       fmt::format("aevalsrc={0}|{0}:s={1}", wave, rate), "-af",
+                       fmt::format("atrim=end_sample={}", rate), "-b:a", "256k", file})
+                  .wait(),
+              0);
     return file;
   }
 
@@ -68,7 +69,7 @@ TEST_F(MixerTest, TheLoudestMomentOfPlayIsTurnedDownSmoothlyToFullScale) {
   };
   std::vector<Part> parts = {
       {"musicbkg1.mp3", 0.3F}, {"boing03.wav", 1}, {"ground.wav", 1}, {"ball.wav", 1}};
-  const std::filesystem::path assets = PELKO_ASSETS_DIR;
+  const std::filesystem::path assets = assetsFolder();
   const std::size_t length = kSampleRate * 2;
   for (Part& part : parts) {
     Mixer alone;

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "platform/backend/snapshot.h"
+#include "platform/core/process.h"
 #include "platform/stage_test.h"
 #include "platform/storage/files.h"
 
@@ -143,11 +144,11 @@ TEST_F(VideoPlayerTest, ControlsPauseSeekAndFinish) {
 
 TEST_F(VideoPlayerTest, ShowsThePictureOfTheMomentWhicheverWayItIsReached) {
   // Ten pictures a second, each four levels of red above the one before.
-  const auto command = fmt::format(
-      "ffmpeg -v error -f lavfi -i \"color=s=32x32:r=10:d=6,format=gbrp,geq=r=N*4:g=0:b=0\" "
-      "-pix_fmt yuv420p -g 15 -crf 1 '{}/ramp.mov'",
-      assets.root().string());
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(Process({"ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                     "color=s=32x32:r=10:d=6,format=gbrp,geq=r=N*4:g=0:b=0", "-pix_fmt", "yuv420p",
+                     "-g", "15", "-crf", "1", assets.root() / "ramp.mov"})
+                .wait(),
+            0);
   const auto film = group->add<Film>("ramp.mov", runtime.stageBounds());
   OffscreenDisplay display(assets, fonts, 45, 31);
   for (const int picture : {0, 1, 2, 10, 50, 7, 59, 99, 31}) {

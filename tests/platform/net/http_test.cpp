@@ -1,11 +1,11 @@
 #include "platform/net/http.h"
 
-#include <cstdlib>
 #include <future>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/core/process.h"
 #include "platform/storage/scratch_directory.h"
 #include "support/web_server.h"
 
@@ -62,11 +62,11 @@ TEST(Http, RefusesATokenInTheClearOrWithALineBreak) {
 TEST(Http, DistrustsASelfSignedCertificate) {
   const ScratchDirectory scratch;
   const std::string pem = scratch.path() / "server.pem";
-  const std::string command = fmt::format(
-      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1 "
-      "-addext subjectAltName=IP:127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null",
-      pem);
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  Process openssl({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                   "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem},
+                  {.errors = true});
+  ASSERT_EQ(openssl.wait(), 0);
   const WebServer server([](const Request&, Response&) {},
                          std::make_unique<httplib::SSLServer>(pem.c_str(), pem.c_str()));
   EXPECT_THAT(fetch({.url = fmt::format("https://127.0.0.1:{}", server.port())}).error,

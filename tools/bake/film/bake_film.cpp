@@ -12,7 +12,7 @@
 #include "bake/film/film.h"
 #include "bake/output/files.h"
 #include "bake/output/manifest.h"
-#include "bake/parallel.h"
+#include "platform/core/parallel.h"
 
 namespace bake {
 namespace {
@@ -36,7 +36,7 @@ Manifest describeFrames(const Film& film, const fs::path& sources) {
   std::vector<std::string> digests(film.frameCount());
   std::set<const Source*> used;
   std::mutex usedGuard;
-  inParallel(digests.size(), [&](std::size_t frame) {
+  platform::inParallel(digests.size(), [&](std::size_t frame) {
     Expansion expansion = film.expandAt(frame / film.fps());
     digests[frame] = digest(expansion.svg());
     const std::scoped_lock lock(usedGuard);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +9,9 @@ namespace bake {
 /// Throws `Error` if the file cannot be read.
 std::string readFile(const std::filesystem::path& file);
 
-/// Lets `write` fill a temporary file and then puts that in the place of `file`, so that neither a
-/// running game nor an interrupted bake ever leaves or sees half of one.
-void replaceFile(const std::filesystem::path& file,
-                 const std::function<void(const std::filesystem::path&)>& write);
+/// Replaces `file` whole, so that neither a running game nor an interrupted bake ever leaves or
+/// sees half of one. Throws `Error` if it cannot.
+void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// Replaces `file`, unless it holds `content` already.
 void writeFile(const std::filesystem::path& file, std::string_view content);

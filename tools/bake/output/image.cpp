@@ -89,11 +89,13 @@ void writePng(const Image& image, const std::filesystem::path& file) {
                 .height = png_uint_32(image.height),
                 .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
                 .flags = PNG_IMAGE_FLAG_FAST};
-  replaceFile(file, [&](const std::filesystem::path& temporary) {
-    if (!png_image_write_to_file(&png, temporary.c_str(), 0, channels.data(), 0, nullptr)) {
-      throw Error("cannot write " + file.string() + ": " + png.message);
-    }
-  });
+  std::string content(PNG_IMAGE_PNG_SIZE_MAX(png), '\0');
+  png_alloc_size_t bytes = content.size();
+  if (!png_image_write_to_memory(&png, content.data(), &bytes, 0, channels.data(), 0, nullptr)) {
+    throw Error("cannot encode " + file.string() + ": " + png.message);
+  }
+  content.resize(bytes);
+  replaceFile(file, content);
 }
 
 }  // namespace bake
