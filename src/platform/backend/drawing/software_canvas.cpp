@@ -205,7 +205,8 @@ class SoftwareTexture : public Texture {
       if (begin >= end) continue;
       const int first = std::ceil(begin);
       const int count = std::ceil(end) - first;
-      if (step.y == 0) {
+      // Rows stretched once serve every row of the canvas only if they all start alike.
+      if (step.y == 0 && toBitmap->yAxis.x == 0) {
         filterUprightRow(bitmap, start + step * first, step.x, weight, target_.row(y) + first,
                          count);
       } else {
@@ -400,7 +401,6 @@ class SoftwareTexture : public Texture {
   std::vector<Extent> extents_;
   std::vector<Pixel> runPixels_;
   mutable std::optional<Bitmap> whole_;
-  mutable std::vector<Pixel> mixes_;
   mutable std::array<Stretched, 2> stretched_;
 };
 
