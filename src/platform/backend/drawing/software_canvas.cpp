@@ -187,6 +187,8 @@ class SoftwareTexture : public Texture {
     const auto toBitmap = toCanvas.inverse();
     if (!toBitmap) return;
     const Bitmap& bitmap = whole();
+    // Rows stretched for another draw are stretched differently.
+    for (Stretched& done : stretched_) done.row = -1;
     const Rect covered =
         toCanvas.apply(Rect{-1, -1, bitmap.width() + 1.0F, bitmap.height() + 1.0F});
     const int top = std::clamp<float>(covered.top, 0, target_.height());
@@ -203,7 +205,8 @@ class SoftwareTexture : public Texture {
       if (begin >= end) continue;
       const int first = std::ceil(begin);
       const int count = std::ceil(end) - first;
-      if (step.y == 0) {
+      // Rows stretched once serve every row of the canvas only if they all start alike.
+      if (step.y == 0 && toBitmap->yAxis.x == 0) {
         filterUprightRow(bitmap, start + step * first, step.x, weight, target_.row(y) + first,
                          count);
       } else {
@@ -212,57 +215,86 @@ class SoftwareTexture : public Texture {
     }
   }
 
-  /// Along a row of the canvas, an upright bitmap is read from the same two of its rows. So each of
-  /// their columns is mixed from top to bottom only once, however far it is magnified, and only
-  /// where those rows hold anything.
+  /// Along a row of the canvas, an upright bitmap is read from the same two of its rows, and the
+  /// rows below read the same two again until the next row of the bitmap is reached. So each row
+  /// of the bitmap is stretched across the canvas once, however far it is magnified, and every
+  /// pixel of the canvas only mixes the two stretched rows and blends: no sampling.
   void filterUprightRow(const Bitmap& bitmap, Vec2 start, float step, std::uint32_t weight,
                         Pixel* out, int count) const {
     const std::uint32_t v = fixed(start.y);
     if (v >= fixed(bitmap.height() + 1)) return;
-    // Counted in the frame's columns, a mix that starts at `column` reads it and the next one.
-    const Extent& upper = extents_[v >> 16];
-    const Extent& lower = extents_[(v >> 16) + 1];
+    const int upperRow = static_cast<int>(v >> 16);
+    const std::uint32_t down = v >> 8 & 0xff;
+    const Stretched& upper =
+        stretched(bitmap, upperRow, upperRow + 1, start.x, step, weight, count);
+    if (down == 0) {
+      layOver(upper.pixels.data() + upper.begin, out + upper.begin, upper.end - upper.begin);
+      return;
+    }
+    const Stretched& lower =
+        stretched(bitmap, upperRow + 1, upperRow, start.x, step, weight, count);
     const bool isUpperEmpty = upper.begin == upper.end;
     const bool isLowerEmpty = lower.begin == lower.end;
     if (isUpperEmpty && isLowerEmpty) return;
-    const int lowest = std::min(isUpperEmpty ? lower.begin : upper.begin,
-                                isLowerEmpty ? upper.begin : lower.begin);
-    const int highest =
+    const int begin = std::min(isUpperEmpty ? lower.begin : upper.begin,
+                               isLowerEmpty ? upper.begin : lower.begin);
+    const int end =
         std::max(isUpperEmpty ? lower.end : upper.end, isLowerEmpty ? upper.end : lower.end);
+    mixOver(upper.pixels.data() + begin, lower.pixels.data() + begin, down, out + begin,
+            end - begin);
+  }
+
+  /// A row of the bitmap's frame, stretched over a row of the canvas and transparent outside
+  /// `begin` and `end`.
+  struct Stretched {
+    int row = -1;
+    int begin = 0;
+    int end = 0;
+    std::vector<Pixel> pixels;
+  };
+
+  /// Of the two rows kept, the one that is not `kept` makes room if `row` is not there already.
+  const Stretched& stretched(const Bitmap& bitmap, int row, int kept, float startX, float step,
+                             std::uint32_t weight, int count) const {
+    for (const Stretched& done : stretched_) {
+      if (done.row == row) return done;
+    }
+    Stretched& made = stretched_[0].row == kept ? stretched_[1] : stretched_[0];
+    made.row = row;
+    made.pixels.assign(count, 0);
+    made.begin = made.end = 0;
+    if (row >= static_cast<int>(extents_.size())) return made;
+    // Counted in the frame's columns, a mix that starts at `column` reads it and the next one.
+    const Extent& extent = extents_[row];
+    if (extent.begin == extent.end) return made;
 
     // The pixels of the row whose mix starts between those columns.
     float first = 0;
     float last = count;
-    narrow(start.x - lowest, step, highest + 1 - lowest, first, last);
+    narrow(startX - extent.begin, step, extent.end + 1 - extent.begin, first, last);
     const int begin = std::max(0, static_cast<int>(std::floor(first)));
     const int end = std::min(count, static_cast<int>(std::ceil(last)) + 1);
+    if (begin >= end) return made;
+    made.begin = begin;
+    made.end = end;
 
-    const Pixel* above = bitmap.row(-1) - 1 + (v >> 16) * bitmap.stride();
-    const Pixel* below = above + bitmap.stride();
-    const std::uint32_t down = v >> 8 & 0xff;
+    const Pixel* in = bitmap.row(-1) - 1 + static_cast<std::ptrdiff_t>(row) * bitmap.stride();
     const std::uint32_t uStep = fixed(step);
     const std::uint32_t uEnd = fixed(bitmap.width() + 1);
-    const auto mixedDown = [&](int column) {
-      const Pixel pixel = mixed(above[column], below[column], down);
-      return weight < kFullWeight ? scaled(pixel, weight) : pixel;
+    const auto read = [&](int column) {
+      return weight < kFullWeight ? scaled(in[column], weight) : in[column];
     };
-
-    std::vector<Pixel>& mixes = mixes_;
-    mixes.resize(std::max(end - begin, 0));
     // Magnified, neighbours on the canvas mix the same two columns, and two are mixed at once.
     int column = -1;
     Pixel right = 0;
     Lanes lefts{};
     Lanes rights{};
-    std::uint32_t u = fixed(start.x) + begin * uStep;
+    std::uint32_t u = fixed(startX) + begin * uStep;
     for (int i = begin; i < end; ++i, u += uStep) {
-      if (u >= uEnd) {
-        mixes[i - begin] = 0;
-        continue;
-      }
+      if (u >= uEnd) continue;
       if (const int at = static_cast<int>(u >> 16); at != column) {
-        const Pixel left = at == column + 1 ? right : mixedDown(at);
-        right = mixedDown(at + 1);
+        const Pixel left = at == column + 1 ? right : read(at);
+        right = read(at + 1);
         lefts = pairOf(left, left);
         rights = pairOf(right, right);
         column = at;
@@ -275,15 +307,47 @@ class SoftwareTexture : public Texture {
       const Lanes rests = static_cast<std::uint16_t>(kFullWeight) - weights;
       const LaneBytes bytes =
           __builtin_convertvector((lefts * rests + rights * weights) >> 8, LaneBytes);
-      std::memcpy(&mixes[i - begin], &bytes, (isPaired ? 2 : 1) * sizeof(Pixel));
+      std::memcpy(&made.pixels[i], &bytes, (isPaired ? 2 : 1) * sizeof(Pixel));
       if (isPaired) {
         ++i;
         u = next;
       }
     }
-    layOver(mixes.data(), out + begin, mixes.size());
+    return made;
   }
 
+  /// Mixes the upper row with the lower one by `down`, as `mixed` does, and lays that over the
+  /// canvas, four pixels at a time.
+  static void mixOver(const Pixel* __restrict upper, const Pixel* __restrict lower,
+                      std::uint32_t down, Pixel* __restrict bottom, std::size_t count) {
+    using Wide = std::uint16_t __attribute__((vector_size(32)));
+    using WideBytes = std::uint8_t __attribute__((vector_size(16)));
+    const auto lane = [](std::uint32_t value) { return static_cast<std::uint16_t>(value); };
+    const Wide downs = lane(down) + Wide{};
+    const Wide rests = lane(kFullWeight - down) + Wide{};
+    const Wide full = lane(kFullWeight) + Wide{};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+      WideBytes above{};
+      WideBytes below{};
+      WideBytes under{};
+      std::memcpy(&above, upper + i, sizeof(above));
+      std::memcpy(&below, lower + i, sizeof(below));
+      std::memcpy(&under, bottom + i, sizeof(under));
+      const Wide top = (__builtin_convertvector(above, Wide) * rests +
+                        __builtin_convertvector(below, Wide) * downs) >>
+                       8;
+      const Wide alphas =
+          __builtin_shufflevector(top, top, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+      const Wide sum = top + ((__builtin_convertvector(under, Wide) * (full - alphas)) >> 8);
+      const WideBytes bytes = __builtin_convertvector(sum, WideBytes);
+      std::memcpy(bottom + i, &bytes, sizeof(bytes));
+    }
+    for (; i < count; ++i) bottom[i] = over(mixed(upper[i], lower[i], down), bottom[i]);
+  }
+
+  /// The pixels of a turned row that read nothing but the transparent ends of the bitmap's rows
+  /// that it crosses are skipped, and the rest are blended as they are mixed.
   void filterRow(const Bitmap& bitmap, Vec2 start, Vec2 step, std::uint32_t weight, Pixel* out,
                  int count) const {
     const std::uint32_t uStep = fixed(step.x);
@@ -293,20 +357,36 @@ class SoftwareTexture : public Texture {
     const Pixel* corner = bitmap.row(-1) - 1;
     const std::size_t stride = bitmap.stride();
 
-    std::vector<Pixel>& mixes = mixes_;
-    mixes.assign(count, 0);
-    std::uint32_t u = fixed(start.x);
-    std::uint32_t v = fixed(start.y);
-    for (int i = 0; i < count; ++i, u += uStep, v += vStep) {
+    // Counted in the frame, a mix that starts in a row reads it and the next one.
+    const float lastY = start.y + step.y * std::max(count - 1, 0);
+    const int lowestRow = std::clamp<int>(std::floor(std::min(start.y, lastY)), 0, size_.height);
+    const int highestRow = std::clamp<int>(std::floor(std::max(start.y, lastY)), 0, size_.height);
+    int lowest = size_.width + 1;
+    int highest = 0;
+    for (int row = lowestRow; row <= highestRow + 1; ++row) {
+      const Extent& extent = extents_[row];
+      if (extent.begin == extent.end) continue;
+      lowest = std::min(lowest, extent.begin);
+      highest = std::max(highest, extent.end);
+    }
+    if (lowest > highest) return;
+    float first = 0;
+    float last = count;
+    narrow(start.x - lowest, step.x, highest + 1 - lowest, first, last);
+    const int begin = std::max(0, static_cast<int>(std::floor(first)));
+    const int end = std::min(count, static_cast<int>(std::ceil(last)) + 1);
+
+    std::uint32_t u = fixed(start.x) + begin * uStep;
+    std::uint32_t v = fixed(start.y) + begin * vStep;
+    for (int i = begin; i < end; ++i, u += uStep, v += vStep) {
       if (u >= uEnd || v >= vEnd) continue;
       const Pixel* above = corner + (v >> 16) * stride + (u >> 16);
       const Pixel* below = above + stride;
       if ((above[0] | above[1] | below[0] | below[1]) == 0) continue;
 
       const Pixel pixel = mixedBetween(above, below, u >> 8 & 0xff, v >> 8 & 0xff);
-      mixes[i] = weight < kFullWeight ? scaled(pixel, weight) : pixel;
+      out[i] = over(weight < kFullWeight ? scaled(pixel, weight) : pixel, out[i]);
     }
-    layOver(mixes.data(), out, count);
   }
 
   /// Laying a transparent pixel over leaves the canvas as it was, and an opaque one covers it, so
@@ -321,7 +401,7 @@ class SoftwareTexture : public Texture {
   std::vector<Extent> extents_;
   std::vector<Pixel> runPixels_;
   mutable std::optional<Bitmap> whole_;
-  mutable std::vector<Pixel> mixes_;
+  mutable std::array<Stretched, 2> stretched_;
 };
 
 }  // namespace
