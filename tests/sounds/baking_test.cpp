@@ -24,13 +24,15 @@ TEST(SoundBaking, ABrokenSourceFailsWithItsNameAndLeavesNoSound) {
   };
   const std::filesystem::path folder = std::filesystem::current_path() / "broken_sounds";
   std::filesystem::create_directories(folder);
+  const std::filesystem::path script =
+      std::filesystem::path(PELKO_SOURCE_DIR) / "cmake/sound/Bake.cmake";
   for (const auto& source : cases) {
     SCOPED_TRACE(source.name);
     std::ofstream(folder / source.name) << source.text;
     platform::Process cmake(
         {"cmake", "-DSOURCE=" + (folder / source.name).string(),
          "-DOUTPUT=" + (folder / "out.wav").string(), "-DWORK_DIR=" + (folder / "work").string(),
-         "-DLOUDNESS=-20", "-DCEILING=-8", "-P", PELKO_SOURCE_DIR "/cmake/sound/Bake.cmake"},
+         "-DLOUDNESS=-20", "-DCEILING=-8", "-P", script.string()},
         {.errors = true});
     const std::string log = cmake.channel().readAll();
     EXPECT_NE(cmake.wait(), 0);

@@ -18,7 +18,7 @@ class FtpServer {
   static constexpr const char* kPassword = "car:rot %41@";
 
   FtpServer()
-      : server_({"/usr/bin/python3", PELKO_SOURCE_DIR "/tests/support/ftp_server.py",
+      : server_({"/usr/bin/python3", std::string(PELKO_SOURCE_DIR) + "/tests/support/ftp_server.py",
                  root().string(), kUser, kPassword},
                 {.output = true}) {
     // The system's own Python, named above, is the one that sees the system's packages.

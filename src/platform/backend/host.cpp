@@ -36,7 +36,7 @@ std::filesystem::path programDirectory() {
 
 std::filesystem::path assetsFolder(const std::filesystem::path& installed) {
   using std::filesystem::is_directory;
-  const auto built = programDirectory() / "assets";
+  auto built = programDirectory() / "assets";
   if (installed.empty() || is_directory(built)) return built;
   const auto elsewhere = (programDirectory() / installed).lexically_normal();
   return is_directory(elsewhere) ? elsewhere : built;

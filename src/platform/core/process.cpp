@@ -134,6 +134,7 @@ Process::Process(const std::vector<std::string>& command, Pipes pipes) {
 
   std::vector<std::string> words = command;
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   // A program that is started gets back the default for a broken pipe, which may be ignored here.
