@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "app/config.h"
@@ -31,10 +33,7 @@ class NewPlayer : public testing::Test {
 
   /// Whether the screen shows the middle of that picture, which is opaque, at that place.
   bool sees(std::string_view picture, Size size, Vec2 at) {
-    Group expected;
-    expected.add<Image>(picture, size, at);
-    easel.draw(expected, kStageBounds);
-    const platform::Snapshot wanted = easel.snapshot();
+    const platform::Snapshot& wanted = expectedScreen(picture, size, at);
     const platform::Snapshot screen = desktop.screenshot();
 
     const int reach =
@@ -63,6 +62,21 @@ class NewPlayer : public testing::Test {
       }
       std::this_thread::sleep_for(50ms);
     }
+  }
+
+  /// The picture alone where it should be. Drawn once, so that a wait looks at the screen often
+  /// enough to count the film's pictures even on a busy machine.
+  const platform::Snapshot& expectedScreen(std::string_view picture, Size size, Vec2 at) {
+    const std::string key =
+        fmt::format("{} {} {} {} {}", picture, size.width, size.height, at.x, at.y);
+    auto found = expected_.find(key);
+    if (found == expected_.end()) {
+      Group expected;
+      expected.add<Image>(picture, size, at);
+      easel.draw(expected, kStageBounds);
+      found = expected_.emplace(key, easel.snapshot()).first;
+    }
+    return found->second;
   }
 
   void awaitPicture(std::string_view picture, Size size, Vec2 at) {
@@ -95,6 +109,7 @@ class NewPlayer : public testing::Test {
   platform::OffscreenDisplay easel{playtest::resources().assets, playtest::resources().fonts, 960,
                                    640, kImageSuffixes};
   std::optional<Process> game;
+  std::map<std::string, platform::Snapshot> expected_;
 };
 
 TEST_F(NewPlayer, WinsTheFirstLevelAndFindsItWonAtTheNextStart) {
