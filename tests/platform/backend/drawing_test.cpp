@@ -211,6 +211,20 @@ TEST_F(DrawingTest, ATurnedPictureHasASmoothEdgeAndNoDarkFringe) {
   EXPECT_THAT(drawn().pixels, testing::Each(kWhite));
 }
 
+TEST_F(DrawingTest, AMostlyEmptyPictureLooksTheSameUprightAfterItHasBeenTurned) {
+  // Less than half of it is covered, so it is kept as its runs, and a turn lays it out whole.
+  makePicture("corner.png", 16, 16, [](int x, int y) { return x < 6 && y < 10 ? kRed : kClear; });
+  const auto picture = group->add<Image>("corner.png", Size{16, 16}, kView.centre());
+  OffscreenDisplay display(assets, fonts, 96, 64, kSuffixes);
+  display.draw(*group, kView);
+  const Snapshot upright = display.snapshot();
+  picture->rotation = 30;
+  display.draw(*group, kView);
+  picture->rotation = 0;
+  display.draw(*group, kView);
+  EXPECT_EQ(display.snapshot().pixels, upright.pixels);
+}
+
 TEST_F(DrawingTest, ShapesCoverTheirTrueArea) {
   constexpr double kPi = std::numbers::pi;
   const auto expectArea = [&](double squarePoints) {

@@ -128,6 +128,7 @@ class SoftwareTexture : public Texture {
       whole_ = std::move(bitmap);
       return;
     }
+    keepsRuns_ = true;
     runPixels_.reserve(used);
     for (Run& run : runs_) {
       const Pixel* first = bitmap.row(0) + run.at;
@@ -165,7 +166,9 @@ class SoftwareTexture : public Texture {
   }
 
   void drawAt(int left, int top, std::uint32_t weight) const {
-    const Pixel* kept = whole_ ? whole_->row(0) : runPixels_.data();
+    // A run tells where its pixels are kept: among the runs' own pixels, if they are all that the
+    // texture was made with, even once a turned draw has laid the whole bitmap out again.
+    const Pixel* kept = keepsRuns_ ? runPixels_.data() : whole_->row(0);
     for (const Run& run : runs_) {
       const int begin = std::max(run.begin, -left);
       const int count = std::min(run.end, target_.width() - left) - begin;
@@ -400,6 +403,7 @@ class SoftwareTexture : public Texture {
   std::vector<Run> runs_;
   std::vector<Extent> extents_;
   std::vector<Pixel> runPixels_;
+  bool keepsRuns_ = false;
   mutable std::optional<Bitmap> whole_;
   mutable std::array<Stretched, 2> stretched_;
 };
