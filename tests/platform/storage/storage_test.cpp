@@ -233,15 +233,19 @@ TEST_F(StorageTest, ANumberTooLargeToHoldIsReadAsAbsentAndTheOtherKeysStay) {
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeMadeIsNamedAsTheCause) {
-  // Even for root, the system's own folder takes no new folders.
+  // Even for root, the system's own folder takes no new folders: root is told that it may not, and
+  // anyone else that they lack the permission.
   const fs::path refused = "/sys/pelko-murra";
-  ASSERT_FALSE(fs::exists(refused));
+  std::error_code cause;
+  ASSERT_FALSE(fs::create_directory(refused, cause));
+  ASSERT_TRUE(cause == std::errc::operation_not_permitted || cause == std::errc::permission_denied)
+      << cause.message();
   const std::string console = support::consoleOf([&] {
     EXPECT_FALSE(writeFile(refused / "store.json", "x"));
     EXPECT_FALSE(FolderLock(refused).isHeld());
   });
   EXPECT_THAT(console, testing::Not(testing::HasSubstr("No such file")));
-  EXPECT_EQ(FolderLock(refused).error(), std::generic_category().message(EPERM));
+  EXPECT_EQ(FolderLock(refused).error(), cause.message());
 }
 
 TEST_F(StorageTest, AFolderIsHeldByOneLockAtATimeAndADeadHolderLetsGo) {
