@@ -11,6 +11,7 @@
 #include "levels/levels.h"
 #include "platform/core/random.h"
 #include "playtest/project.h"
+#include "playtest/recording.h"
 
 namespace playtest {
 namespace {
@@ -19,9 +20,6 @@ constexpr int kHandRepeats = 200;
 constexpr int kFirstShots = 2000;
 constexpr int kHandReach = 4;
 constexpr int kHandDelay = 10;
-
-/// In frames: a whole turn of the slowest device.
-constexpr int kLongestWait = 180;
 
 constexpr int kStageRight = static_cast<int>(pelko::kStageSize.width);
 constexpr int kStageBottom = static_cast<int>(pelko::kStageSize.height);
@@ -68,7 +66,7 @@ std::vector<Recording> firstShotsOf(int level, int count, std::uint32_t seed) {
   platform::Random random(seed);
   std::vector<Recording> shots(count, Recording{level});
   for (Recording& shot : shots) {
-    const int wait = random.between(1, kLongestWait);
+    const int wait = random.between(1, kLongestSearchedWait);
     const int x = random.between(left, right);
     shot.shots.push_back({wait, x, random.between(top, bottom)});
   }

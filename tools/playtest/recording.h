@@ -22,6 +22,9 @@ struct Shot {
   friend auto operator<=>(const Shot&, const Shot&) = default;
 };
 
+/// In frames: a whole turn of the slowest device, the longest that a search for a shot waits.
+inline constexpr int kLongestSearchedWait = 180;
+
 /// As text: a line "level N", then a line "shot WAIT X Y" for each shot. Empty lines and those that
 /// begin with '#' are passed over.
 struct Recording {

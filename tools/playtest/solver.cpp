@@ -5,11 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "playtest/recording.h"
+
 namespace playtest {
 namespace {
-
-/// In frames: a whole turn of the slowest device.
-constexpr int kLongestWait = 180;
 
 /// Pulls that send the hero up and into the world. Few levels need any other.
 constexpr pelko::Rect kUsualPulls = {0, 150, 130, 320};
@@ -127,7 +126,7 @@ std::vector<Trial> Solver::search(const Recording& opening, const Merit& merit) 
            [&](int i) { return randomShot(i % 4 == 0 ? pelko::kStageBounds : kUsualPulls); });
   tryShots(goodShots_.empty() ? 0 : effort_ / 4, [&](int i) {
     Shot shot = goodShots_[i % goodShots_.size()];
-    if (i >= std::ssize(goodShots_)) shot.wait = random_.between(1, kLongestWait);
+    if (i >= std::ssize(goodShots_)) shot.wait = random_.between(1, kLongestSearchedWait);
     return shot;
   });
   for (int round = 0; round < kRefinements; ++round) {
@@ -177,7 +176,8 @@ Shot Solver::randomShot(const pelko::Rect& area) {
   const auto between = [this](float low, float high) {
     return random_.between(static_cast<int>(low), static_cast<int>(high));
   };
-  return {between(1, kLongestWait), between(area.left, area.right), between(area.top, area.bottom)};
+  return {between(1, kLongestSearchedWait), between(area.left, area.right),
+          between(area.top, area.bottom)};
 }
 
 Shot Solver::nudged(Shot shot, int reach) {
