@@ -19,8 +19,20 @@ bool Snapshot::savePng(const std::filesystem::path& file) const {
 
 struct OffscreenDisplay::Parts {
   Parts(const AssetFolder& assets, const Fonts& fonts, PixelSize size, ImageSuffixes suffixes)
-      : canvas(size), painter(canvas, assets, fonts, suffixes) {}
+      : frame(size), canvas(frame, size), painter(canvas, assets, fonts, suffixes) {}
 
+  /// Drawn straight into the bitmap.
+  struct Frame : FrameTarget {
+    explicit Frame(PixelSize size) : pixels(size) {}
+
+    PixelRows rowsFor(int top, int /*bottom*/) override {
+      return {pixels.row(top), pixels.stride()};
+    }
+
+    Bitmap pixels;
+  };
+
+  Frame frame;
   SoftwareCanvas canvas;
   CanvasPainter painter;
 };
@@ -37,7 +49,7 @@ void OffscreenDisplay::draw(const Node& root, Rect view) {
 }
 
 Snapshot OffscreenDisplay::snapshot() const {
-  const Bitmap& bitmap = parts_->canvas.pixels();
+  const Bitmap& bitmap = parts_->frame.pixels;
   Snapshot snapshot = {bitmap.width(), bitmap.height()};
   snapshot.pixels.reserve(bitmap.bytes() / sizeof(Pixel));
   for (int y = 0; y < bitmap.height(); ++y) {

@@ -72,6 +72,8 @@ struct Transform {
 
   /// The map that applies `inner` first and `outer` second.
   friend Transform operator*(const Transform& outer, const Transform& inner);
+
+  friend constexpr bool operator==(const Transform&, const Transform&) = default;
 };
 
 }  // namespace platform

@@ -48,8 +48,9 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   if (grid.scale() != grid_.scale()) forgetTextures();
   grid_ = grid;
 
-  canvas_.clear();
+  drawings_.clear();
   root.paint(*this, {});
+  canvas_.paint(drawings_);
   films_.endRound(0);
   const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
   textures_.endRound(kSpareScreens * screenful, screenful / kLargestSpareShare);
@@ -66,7 +67,9 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
   // What is off the screen is made ready too, or the camera would stumble on reaching it.
   const Texture& texture = textures_.get({fit->size, fit->flipsX, fit->flipsY, std::move(look)},
                                          [&] { return canvas_.prepare(makeBitmap(*fit)); });
-  if (grid_.isOnScreen(bounds, placement.transform)) texture.draw(fit->toScreen, placement.alpha);
+  if (grid_.isOnScreen(bounds, placement.transform)) {
+    drawings_.push_back({&texture, fit->toScreen, placement.alpha});
+  }
 }
 
 void CanvasPainter::draw(const Image& image, const Placement& placement) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <variant>
+#include <vector>
 
 #include "platform/backend/decoding/film_decoder.h"
 #include "platform/backend/drawing/cache.h"
@@ -69,6 +70,9 @@ class CanvasPainter : private Painter {
   PixelGrid grid_;
   Cache<std::string, FilmDecoder> films_;
   Cache<Key, Texture> textures_;
+
+  /// This frame's, laid on the canvas once the whole display list has been walked.
+  std::vector<Drawing> drawings_;
 };
 
 }  // namespace platform

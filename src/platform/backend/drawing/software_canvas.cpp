@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/backend/drawing/wide_lanes.h"
 
 namespace platform {
 namespace {
@@ -114,13 +117,30 @@ void narrow(float start, float step, float limit, float& begin, float& end) {
   end = std::min(end, std::max(atZero, atLimit));
 }
 
+/// Rows `top` to `bottom` of the canvas, `width` pixels each, laid out as `pixels` are.
+struct Band {
+  PixelRows pixels;
+  int width = 0;
+  int top = 0;
+  int bottom = 0;
+
+  Pixel* row(int y) const { return pixels.first + (y - top) * pixels.stride; }
+};
+
+/// The rows of the canvas that a drawing may touch.
+struct Rows {
+  int top = 0;
+  int bottom = 0;
+};
+
 class SoftwareTexture : public Texture {
  public:
-  SoftwareTexture(Bitmap& target, Bitmap bitmap)
-      : target_(target),
-        size_(bitmap.size()),
-        runs_(findRuns(bitmap)),
-        extents_(extentsOf(runs_, size_.height)) {
+  explicit SoftwareTexture(Bitmap bitmap)
+      : size_(bitmap.size()), runs_(findRuns(bitmap)), extents_(extentsOf(runs_, size_.height)) {
+    isSolid_ = runs_.size() == static_cast<std::size_t>(size_.height) &&
+               std::ranges::all_of(runs_, [&](const Run& run) {
+                 return run.isOpaque && run.begin == 0 && run.end == size_.width;
+               });
     // A layer of clouds or trees is mostly empty, and is kept as its runs alone.
     std::size_t used = 0;
     for (const Run& run : runs_) used += run.end - run.begin;
@@ -137,13 +157,34 @@ class SoftwareTexture : public Texture {
     }
   }
 
-  void draw(const Transform& toCanvas, float alpha) const override {
+  /// Whether it hides the band's rows from column `covered` on, and then how far it hides them.
+  bool hidesFrom(const Transform& toCanvas, float alpha, const Band& band, int& covered) const {
+    if (!isSolid_ || alpha < 1 || !isCopied(toCanvas)) return false;
     const auto [x, y] = toCanvas.origin;
-    if (toCanvas.xAxis == Vec2{1, 0} && toCanvas.yAxis == Vec2{0, 1} && x == std::floor(x) &&
-        y == std::floor(y)) {
-      drawAt(static_cast<int>(x), static_cast<int>(y), toWeight(alpha));
+    if (y > band.top || y + size_.height < band.bottom || x > covered) return false;
+    covered = std::max(covered, static_cast<int>(x) + size_.width);
+    return true;
+  }
+
+  Rows rowsCovered(const Transform& toCanvas) const {
+    if (isCopied(toCanvas)) {
+      const int top = static_cast<int>(toCanvas.origin.y);
+      return {top, top + size_.height};
+    }
+    const Rect covered = toCanvas.apply(Rect{-1, -1, size_.width + 1.0F, size_.height + 1.0F});
+    const auto clamped = [](float row) {
+      return static_cast<int>(std::clamp<float>(row, INT_MIN / 2, INT_MAX / 2));
+    };
+    return {clamped(covered.top), clamped(covered.bottom + 1)};
+  }
+
+  /// Lays the texture over the band's rows only.
+  void draw(const Transform& toCanvas, float alpha, const Band& band) const {
+    if (isCopied(toCanvas)) {
+      drawAt(static_cast<int>(toCanvas.origin.x), static_cast<int>(toCanvas.origin.y),
+             toWeight(alpha), band);
     } else {
-      drawFiltered(toCanvas, toWeight(alpha));
+      drawFiltered(toCanvas, toWeight(alpha), band);
     }
   }
 
@@ -153,6 +194,12 @@ class SoftwareTexture : public Texture {
   }
 
  private:
+  static bool isCopied(const Transform& toCanvas) {
+    const auto [x, y] = toCanvas.origin;
+    return toCanvas.xAxis == Vec2{1, 0} && toCanvas.yAxis == Vec2{0, 1} && x == std::floor(x) &&
+           y == std::floor(y);
+  }
+
   /// Laid out again from the runs, if they are all that was kept.
   const Bitmap& whole() const {
     if (!whole_) {
@@ -165,20 +212,24 @@ class SoftwareTexture : public Texture {
     return *whole_;
   }
 
-  void drawAt(int left, int top, std::uint32_t weight) const {
+  void drawAt(int left, int top, std::uint32_t weight, const Band& band) const {
     // A run tells where its pixels are kept: among the runs' own pixels, if they are all that the
     // texture was made with, even once a turned draw has laid the whole bitmap out again.
     const Pixel* kept = keepsRuns_ ? runPixels_.data() : whole_->row(0);
-    for (const Run& run : runs_) {
-      const int begin = std::max(run.begin, -left);
-      const int count = std::min(run.end, target_.width() - left) - begin;
-      if (count <= 0 || top + run.y < 0 || top + run.y >= target_.height()) continue;
+    // The runs go down the bitmap, so those in the band follow each other.
+    const auto first =
+        std::ranges::partition_point(runs_, [&](const Run& run) { return top + run.y < band.top; });
+    const int width = band.width;
+    for (auto run = first; run != runs_.end() && top + run->y < band.bottom; ++run) {
+      const int begin = std::max(run->begin, -left);
+      const int count = std::min(run->end, width - left) - begin;
+      if (count <= 0) continue;
 
-      const Pixel* in = kept + run.at + (begin - run.begin);
-      Pixel* out = target_.row(top + run.y) + (left + begin);
+      const Pixel* in = kept + run->at + (begin - run->begin);
+      Pixel* out = band.row(top + run->y) + (left + begin);
       if (weight < kFullWeight) {
         for (int i = 0; i < count; ++i) out[i] = over(scaled(in[i], weight), out[i]);
-      } else if (run.isOpaque) {
+      } else if (run->isOpaque) {
         std::copy_n(in, count, out);
       } else {
         for (int i = 0; i < count; ++i) out[i] = over(in[i], out[i]);
@@ -186,23 +237,29 @@ class SoftwareTexture : public Texture {
     }
   }
 
-  void drawFiltered(const Transform& toCanvas, std::uint32_t weight) const {
+  void drawFiltered(const Transform& toCanvas, std::uint32_t weight, const Band& band) const {
     const auto toBitmap = toCanvas.inverse();
     if (!toBitmap) return;
     const Bitmap& bitmap = whole();
-    // Rows stretched for another draw are stretched differently.
-    for (Stretched& done : stretched_) done.row = -1;
-    const Rect covered =
-        toCanvas.apply(Rect{-1, -1, bitmap.width() + 1.0F, bitmap.height() + 1.0F});
-    const int top = std::clamp<float>(covered.top, 0, target_.height());
-    const int bottom = std::clamp<float>(covered.bottom + 1, 0, target_.height());
+    // Rows stretched for another draw are stretched differently, but those of the band above serve
+    // the same draw in this one.
+    if (toCanvas != stretchedFor_ || weight != stretchedWeight_) {
+      for (Stretched& done : stretched_) done.row = -1;
+      columnPlan_ = {};
+      stretchedFor_ = toCanvas;
+      stretchedWeight_ = weight;
+    }
+    const auto [coveredTop, coveredBottom] = rowsCovered(toCanvas);
+    const int top = std::max(coveredTop, band.top);
+    const int bottom = std::min(coveredBottom, band.bottom);
+    const int width = band.width;
 
     for (int y = top; y < bottom; ++y) {
       // Counted from the centre of the first pixel of the bitmap's frame.
       const Vec2 start = toBitmap->apply(Vec2{0.5F, y + 0.5F}) + Vec2{0.5F, 0.5F};
       const Vec2 step = toBitmap->xAxis;
       float begin = 0;
-      float end = target_.width();
+      float end = width;
       narrow(start.x, step.x, bitmap.width() + 1, begin, end);
       narrow(start.y, step.y, bitmap.height() + 1, begin, end);
       if (begin >= end) continue;
@@ -210,10 +267,9 @@ class SoftwareTexture : public Texture {
       const int count = std::ceil(end) - first;
       // Rows stretched once serve every row of the canvas only if they all start alike.
       if (step.y == 0 && toBitmap->yAxis.x == 0) {
-        filterUprightRow(bitmap, start + step * first, step.x, weight, target_.row(y) + first,
-                         count);
+        filterUprightRow(bitmap, start + step * first, step.x, weight, band.row(y) + first, count);
       } else {
-        filterRow(bitmap, start + step * first, step, weight, target_.row(y) + first, count);
+        filterRow(bitmap, start + step * first, step, weight, band.row(y) + first, count);
       }
     }
   }
@@ -284,20 +340,40 @@ class SoftwareTexture : public Texture {
     const Pixel* in = bitmap.row(-1) - 1 + static_cast<std::ptrdiff_t>(row) * bitmap.stride();
     const std::uint32_t uStep = fixed(step);
     const std::uint32_t uEnd = fixed(bitmap.width() + 1);
-    const auto read = [&](int column) {
-      return weight < kFullWeight ? scaled(in[column], weight) : in[column];
-    };
+    const std::uint32_t uStart = fixed(startX);
+    if (weight < kFullWeight) {
+      // Faded once, the row's pixels serve every pixel that mixes them.
+      faded_.resize(bitmap.stride());
+      std::transform(in, in + bitmap.stride(), faded_.begin(),
+                     [weight](Pixel pixel) { return scaled(pixel, weight); });
+      in = faded_.data();
+    }
+    const wide::ColumnPlan* plan =
+        wide::isAvailable() ? &columnPlan(bitmap, startX, step, count) : nullptr;
+
     // Magnified, neighbours on the canvas mix the same two columns, and two are mixed at once.
     int column = -1;
     Pixel right = 0;
     Lanes lefts{};
     Lanes rights{};
-    std::uint32_t u = fixed(startX) + begin * uStep;
-    for (int i = begin; i < end; ++i, u += uStep) {
-      if (u >= uEnd) continue;
+    for (int i = begin; i < end;) {
+      if (plan && i % wide::kEight == 0) {
+        const int reached =
+            wide::stretch(in, *plan, i / wide::kEight, end / wide::kEight, made.pixels.data());
+        if (reached > i) {
+          i = reached;
+          column = -1;
+          continue;
+        }
+      }
+      const std::uint32_t u = uStart + static_cast<std::uint32_t>(i) * uStep;
+      if (u >= uEnd) {
+        ++i;
+        continue;
+      }
       if (const int at = static_cast<int>(u >> 16); at != column) {
-        const Pixel left = at == column + 1 ? right : read(at);
-        right = read(at + 1);
+        const Pixel left = at == column + 1 ? right : in[at];
+        right = in[at + 1];
         lefts = pairOf(left, left);
         rights = pairOf(right, right);
         column = at;
@@ -311,16 +387,23 @@ class SoftwareTexture : public Texture {
       const LaneBytes bytes =
           __builtin_convertvector((lefts * rests + rights * weights) >> 8, LaneBytes);
       std::memcpy(&made.pixels[i], &bytes, (isPaired ? 2 : 1) * sizeof(Pixel));
-      if (isPaired) {
-        ++i;
-        u = next;
-      }
+      i += isPaired ? 2 : 1;
     }
     return made;
   }
 
+  /// The plan of the draw whose rows are being stretched, made anew when another draw begins.
+  const wide::ColumnPlan& columnPlan(const Bitmap& bitmap, float startX, float step,
+                                     int count) const {
+    if (!columnPlan_.isFor(startX, step, count)) {
+      columnPlan_ = wide::ColumnPlan(startX, step, count, fixed(startX), fixed(step),
+                                     fixed(bitmap.width() + 1), bitmap.stride());
+    }
+    return columnPlan_;
+  }
+
   /// Mixes the upper row with the lower one by `down`, as `mixed` does, and lays that over the
-  /// canvas, four pixels at a time.
+  /// canvas, four pixels at a time, or eight where the processor can.
   static void mixOver(const Pixel* __restrict upper, const Pixel* __restrict lower,
                       std::uint32_t down, Pixel* __restrict bottom, std::size_t count) {
     using Wide = std::uint16_t __attribute__((vector_size(32)));
@@ -329,7 +412,7 @@ class SoftwareTexture : public Texture {
     const Wide downs = lane(down) + Wide{};
     const Wide rests = lane(kFullWeight - down) + Wide{};
     const Wide full = lane(kFullWeight) + Wide{};
-    std::size_t i = 0;
+    std::size_t i = wide::isAvailable() ? wide::mixOver(upper, lower, down, bottom, count) : 0;
     for (; i + 4 <= count; i += 4) {
       WideBytes above{};
       WideBytes below{};
@@ -379,9 +462,17 @@ class SoftwareTexture : public Texture {
     const int begin = std::max(0, static_cast<int>(std::floor(first)));
     const int end = std::min(count, static_cast<int>(std::ceil(last)) + 1);
 
+    int i = begin;
     std::uint32_t u = fixed(start.x) + begin * uStep;
     std::uint32_t v = fixed(start.y) + begin * vStep;
-    for (int i = begin; i < end; ++i, u += uStep, v += vStep) {
+    if (wide::isAvailable() && begin < end) {
+      const wide::Turn turn = {corner, stride, uStep, vStep, uEnd, vEnd, weight};
+      const int done = wide::filter(turn, u, v, out + begin, end - begin);
+      i += done;
+      u += done * uStep;
+      v += done * vStep;
+    }
+    for (; i < end; ++i, u += uStep, v += vStep) {
       if (u >= uEnd || v >= vEnd) continue;
       const Pixel* above = corner + (v >> 16) * stride + (u >> 16);
       const Pixel* below = above + stride;
@@ -398,28 +489,71 @@ class SoftwareTexture : public Texture {
     for (std::size_t i = 0; i < count; ++i) bottom[i] = over(top[i], bottom[i]);
   }
 
-  Bitmap& target_;
   PixelSize size_;
   std::vector<Run> runs_;
   std::vector<Extent> extents_;
   std::vector<Pixel> runPixels_;
   bool keepsRuns_ = false;
+  /// Opaque from edge to edge.
+  bool isSolid_ = false;
   mutable std::optional<Bitmap> whole_;
   mutable std::array<Stretched, 2> stretched_;
+  mutable Transform stretchedFor_;
+  mutable wide::ColumnPlan columnPlan_;
+  mutable std::vector<Pixel> faded_;
+  mutable std::uint32_t stretchedWeight_ = 0;
 };
+
+/// Whether the first drawings of the frame, side by side, hide the whole band, as a level's sky and
+/// the menus' backgrounds do, so that clearing it first would be lost work.
+bool coversBand(std::span<const Drawing> drawings, const Band& band) {
+  int covered = 0;
+  for (const Drawing& drawing : drawings) {
+    const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
+    if (!texture->hidesFrom(drawing.toCanvas, drawing.alpha, band, covered)) return false;
+    if (covered >= band.width) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
-void SoftwareCanvas::resize(PixelSize size) {
-  if (size != pixels_.size()) pixels_ = Bitmap(size);
+SoftwareCanvas::SoftwareCanvas(FrameTarget& target, PixelSize size, int rowsPerBand)
+    : target_(target), size_(size), rowsPerBand_(rowsPerBand) {}
+
+int SoftwareCanvas::bandRows(int width) {
+  // A quarter of a megabyte stays in the cache of a core, beside what is read into it.
+  constexpr std::size_t kBandBytes = 256 * 1024;
+  return std::max(static_cast<int>(kBandBytes / sizeof(Pixel) / std::max(width, 1)), 1);
 }
 
-void SoftwareCanvas::clear() {
-  for (int y = 0; y < pixels_.height(); ++y) std::fill_n(pixels_.row(y), pixels_.width(), kOpaque);
+void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
+  std::vector<std::pair<const SoftwareTexture*, Rows>> laid;
+  laid.reserve(drawings.size());
+  for (const Drawing& drawing : drawings) {
+    // Every texture of this canvas was made by `prepare`.
+    const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
+    laid.emplace_back(texture, texture->rowsCovered(drawing.toCanvas));
+  }
+  const int rows = rowsPerBand_ > 0 ? rowsPerBand_ : bandRows(size_.width);
+  for (int top = 0; top < size_.height; top += rows) {
+    const int bottom = std::min(top + rows, size_.height);
+    const Band band = {target_.rowsFor(top, bottom), size_.width, top, bottom};
+    if (!coversBand(drawings, band)) {
+      for (int y = top; y < bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
+    }
+    for (std::size_t i = 0; i < drawings.size(); ++i) {
+      const auto [texture, covered] = laid[i];
+      if (covered.top < bottom && covered.bottom > top) {
+        texture->draw(drawings[i].toCanvas, drawings[i].alpha, band);
+      }
+    }
+    target_.drawn(top, bottom);
+  }
 }
 
 std::unique_ptr<Texture> SoftwareCanvas::prepare(Bitmap bitmap) {
-  return std::make_unique<SoftwareTexture>(pixels_, std::move(bitmap));
+  return std::make_unique<SoftwareTexture>(std::move(bitmap));
 }
 
 }  // namespace platform

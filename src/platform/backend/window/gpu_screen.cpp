@@ -59,7 +59,7 @@ class GpuTexture : public Texture {
     }
   }
 
-  void draw(const Transform& toCanvas, float alpha) const override {
+  void draw(const Transform& toCanvas, float alpha) const {
     if (!texture_) return;
     const auto level = static_cast<Uint8>(std::lround(alpha * 255));
     const SDL_Color tint =
@@ -98,9 +98,12 @@ class GpuScreen : public Screen, private Canvas {
  private:
   PixelSize size() const override { return size_; }
 
-  void clear() override {
+  void paint(std::span<const Drawing> drawings) override {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
+    for (const Drawing& drawing : drawings) {
+      static_cast<const GpuTexture*>(drawing.texture)->draw(drawing.toCanvas, drawing.alpha);
+    }
   }
 
   std::unique_ptr<Texture> prepare(Bitmap bitmap) override {

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include <SDL.h>
@@ -8,28 +10,53 @@
 namespace platform {
 namespace {
 
-class SoftwareScreen : public Screen {
+class SoftwareScreen : public Screen, private FrameTarget {
  public:
-  explicit SoftwareScreen(SDL_Window& window) : window_(window) {}
+  explicit SoftwareScreen(SDL_Window& window) : window_(window), canvas_(*this) {}
 
   Canvas& canvas() override { return canvas_; }
 
   void fitWindow() override {
     surface_ = SDL_GetWindowSurface(&window_);
-    if (surface_) canvas_.resize({surface_->w, surface_->h});
+    const PixelSize size = surface_ ? PixelSize{surface_->w, surface_->h} : PixelSize{};
+    canvas_.resize(size);
+    // Where the window keeps its pixels as the canvas does, the frame is drawn straight into them.
+    const Uint32 format = surface_ ? surface_->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    isDrawnInPlace_ = (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
+                      surface_->pitch % static_cast<int>(sizeof(Pixel)) == 0;
+    const PixelSize band = {size.width, SoftwareCanvas::bandRows(size.width)};
+    if (!isDrawnInPlace_ && band_.size() != band) band_ = Bitmap(band);
   }
 
   void present() override {
-    if (!surface_) return;
-    const Bitmap& pixels = canvas_.pixels();
-    SDL_ConvertPixels(pixels.width(), pixels.height(), SDL_PIXELFORMAT_XRGB8888, pixels.row(0),
-                      pixels.pitch(), surface_->format->format, surface_->pixels, surface_->pitch);
-    SDL_UpdateWindowSurface(&window_);
+    if (surface_) SDL_UpdateWindowSurface(&window_);
   }
 
  private:
+  std::uint8_t* surfaceRow(int y) const {
+    return static_cast<std::uint8_t*>(surface_->pixels) +
+           static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  }
+
+  PixelRows rowsFor(int top, int /*bottom*/) override {
+    if (isDrawnInPlace_) {
+      return {reinterpret_cast<Pixel*>(surfaceRow(top)),
+              surface_->pitch / static_cast<int>(sizeof(Pixel))};
+    }
+    return {band_.row(0), band_.stride()};
+  }
+
+  void drawn(int top, int bottom) override {
+    if (isDrawnInPlace_) return;
+    SDL_ConvertPixels(band_.width(), bottom - top, SDL_PIXELFORMAT_XRGB8888, band_.row(0),
+                      band_.pitch(), surface_->format->format, surfaceRow(top), surface_->pitch);
+  }
+
   SDL_Window& window_;
   SDL_Surface* surface_ = nullptr;
+  bool isDrawnInPlace_ = false;
+  /// Each band of the frame, for a window that keeps its pixels otherwise.
+  Bitmap band_;
   SoftwareCanvas canvas_;
 };
 

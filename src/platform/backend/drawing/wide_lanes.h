@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend/drawing/pixel.h"
+
+/// The loops that cost most in a frame, eight pixels at a time on a processor that can, each with
+/// exactly the sums of its one-pixel-at-a-time form. Each does as many whole eights as it can and
+/// says how far it got, and the caller does the rest one by one; without the wide lanes they do
+/// nothing.
+namespace platform::wide {
+
+constexpr int kEight = 8;
+
+bool isAvailable();
+
+/// Mixes the upper row with the lower one by `down`, as `mixed` does, and lays that over `bottom`.
+std::size_t mixOver(const Pixel* upper, const Pixel* lower, std::uint32_t down, Pixel* bottom,
+                    std::size_t count);
+
+/// Where the pixels of a stretched row read the bitmap's row, the same for every row of one draw,
+/// for each eight of them that lie within eight neighbouring columns.
+struct ColumnPlan {
+  float startX = 0;
+  float step = 0;
+  int count = -1;
+
+  /// For each eight: the column that the first of its mixes reads, or -1 if they are mixed one by
+  /// one.
+  std::vector<std::int32_t> firsts;
+  /// For each pixel: its column, counted from its eight's first.
+  std::vector<std::int32_t> offsets;
+  /// For each pixel, four times: how far it lies towards the next column, in the order in which
+  /// unpacking lays the pixels out, 0, 1, 4, 5 in one register and 2, 3, 6, 7 in the other.
+  std::vector<std::uint16_t> weights;
+
+  /// `in` is the row in the frame's columns, `uStart` and `uStep` where the pixels read it, with 16
+  /// bits of fraction, and `uEnd` the first place that no pixel may read.
+  ColumnPlan(float x, float by, int pixels, std::uint32_t uStart, std::uint32_t uStep,
+             std::uint32_t uEnd, int rowLength);
+  ColumnPlan() = default;
+
+  bool isFor(float x, float by, int pixels) const {
+    return x == startX && by == step && pixels == count;
+  }
+};
+
+/// Mixes each pixel of `out` from the eight `eight` on, up to the eight `last` or the first that
+/// the plan leaves to be done one by one, from its two columns of `in`; returns the pixel reached.
+int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last, Pixel* out);
+
+/// How a turned row of the canvas walks through a bitmap, in its frame's columns and rows, with 16
+/// bits of fraction: it reads from `corner`, rows `stride` pixels apart, and nothing from `uEnd`
+/// and `vEnd` on. `weight` fades it.
+struct Turn {
+  const Pixel* corner;
+  std::size_t stride;
+  std::uint32_t uStep;
+  std::uint32_t vStep;
+  std::uint32_t uEnd;
+  std::uint32_t vEnd;
+  std::uint32_t weight;
+};
+
+/// Mixes each pixel of the row from the four pixels of the bitmap around where it falls, from `u`
+/// and `v` on, fades it and lays it over `out`.
+int filter(const Turn& turn, std::uint32_t u, std::uint32_t v, Pixel* out, int count);
+
+}  // namespace platform::wide
