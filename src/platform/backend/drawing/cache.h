@@ -24,14 +24,27 @@ class Cache {
     return *entry.value;
   }
 
-  /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`, and
-  /// at once whatever has gone unused that is larger than `largestSpare`.
-  void endRound(std::size_t spareBytes, std::size_t largestSpare = SIZE_MAX) {
+  /// The value, if there is one, which this round then counts as used.
+  Value* find(const Key& key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastRound = round_;
+    return found->second.value.get();
+  }
+
+  /// Drops at once whatever this round has not used that is larger than `largestSpare`.
+  void dropUnused(std::size_t largestSpare) {
     std::erase_if(entries_, [&](const auto& item) {
       const bool isDropped = ageOf(item.second) > 0 && item.second.value->bytes() > largestSpare;
       if (isDropped) bytes_ -= item.second.value->bytes();
       return isDropped;
     });
+  }
+
+  /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`, and
+  /// at once whatever has gone unused that is larger than `largestSpare`.
+  void endRound(std::size_t spareBytes, std::size_t largestSpare = SIZE_MAX) {
+    dropUnused(largestSpare);
     std::map<std::uint64_t, std::size_t> bytesByAge;
     for (const auto& [key, entry] : entries_) {
       if (ageOf(entry) > 0) bytesByAge[ageOf(entry)] += entry.value->bytes();

@@ -49,10 +49,18 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   grid_ = grid;
 
   drawings_.clear();
+  unmade_.clear();
   root.paint(*this, {});
+  // What the frame needs anew is made once the large pictures that it no longer shows are gone,
+  // so that a new scene's pictures, or a film's next frame, never pile up on the last ones.
+  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
+  textures_.dropUnused(screenful / kLargestSpareShare);
+  for (const Unmade& look : unmade_) {
+    const Texture& texture = textures_.get(look.key, [&] { return canvas_.prepare(look.make()); });
+    if (look.drawing) drawings_[*look.drawing].texture = &texture;
+  }
   canvas_.paint(drawings_);
   films_.endRound(0);
-  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
   textures_.endRound(kSpareScreens * screenful, screenful / kLargestSpareShare);
 }
 
@@ -64,12 +72,20 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
   if (isMagnifiedAsDrawn) {
     if (auto magnified = grid_.fitMagnified(bounds, placement.transform)) fit = magnified;
   }
-  // What is off the screen is made ready too, or the camera would stumble on reaching it.
-  const Texture& texture = textures_.get({fit->size, fit->flipsX, fit->flipsY, std::move(look)},
-                                         [&] { return canvas_.prepare(makeBitmap(*fit)); });
-  if (grid_.isOnScreen(bounds, placement.transform)) {
-    drawings_.push_back({&texture, fit->toScreen, placement.alpha});
+  Key key = {fit->size, fit->flipsX, fit->flipsY, std::move(look)};
+  const bool isShown = grid_.isOnScreen(bounds, placement.transform);
+  if (const Texture* texture = textures_.find(key)) {
+    if (isShown) drawings_.push_back({texture, fit->toScreen, placement.alpha});
+    return;
   }
+  // What is off the screen is made ready too, or the camera would stumble on reaching it.
+  std::optional<std::size_t> drawing;
+  if (isShown) {
+    drawing = drawings_.size();
+    drawings_.push_back({nullptr, fit->toScreen, placement.alpha});
+  }
+  unmade_.push_back(
+      {std::move(key), [fit = *fit, makeBitmap] { return makeBitmap(fit); }, drawing});
 }
 
 void CanvasPainter::draw(const Image& image, const Placement& placement) {
@@ -82,7 +98,7 @@ void CanvasPainter::draw(const Image& image, const Placement& placement) {
   // from a bitmap of the size on the screen: it is magnified as it is drawn.
   drawLook(
       PictureLook{image.file, part}, image.localBounds(), placement,
-      [&](const Fit& fit) {
+      [this, &image](const Fit& fit) {
         const Bitmap& picture = pictures_.read(image.file, grid_.scale());
         if (!image.source) return stretch(picture, picture.bounds(), fit);
         const float density =
@@ -95,7 +111,7 @@ void CanvasPainter::draw(const Image& image, const Placement& placement) {
 void CanvasPainter::draw(const Text& text, const Placement& placement) {
   const Pixel color = toPixel(text.style.color);
   const TextLook look = {text.text, text.style.font, color};
-  drawLook(look, text.localBounds(), placement, [&](const Fit& fit) {
+  drawLook(look, text.localBounds(), placement, [this, &text, color](const Fit& fit) {
     // Glyphs are set on whole pixels. Shrinking them from twice the size evens out their spacing.
     const float density = 2 * fit.size.height / text.size().height;
     const Bitmap glyphs =
@@ -127,10 +143,12 @@ void CanvasPainter::draw(const Film& film, const Placement& placement) {
   if (!assets_.playingTime(film.file)) return;
   FilmDecoder& decoder = films_.get(
       film.file, [&] { return std::make_unique<FilmDecoder>(assets_.root() / film.file); });
-  drawLook(FilmLook{film.file, film.time}, film.localBounds(), placement, [&](const Fit& fit) {
-    Bitmap picture = decoder.pictureAt(film.time, fit.size);
-    return fit.flipsX || fit.flipsY ? stretch(picture, picture.bounds(), fit) : std::move(picture);
-  });
+  drawLook(FilmLook{film.file, film.time}, film.localBounds(), placement,
+           [&decoder, &film](const Fit& fit) {
+             Bitmap picture = decoder.pictureAt(film.time, fit.size);
+             return fit.flipsX || fit.flipsY ? stretch(picture, picture.bounds(), fit)
+                                             : std::move(picture);
+           });
 }
 
 void CanvasPainter::drawShape(const Shape& shape, float cornerRadius, const Placement& placement) {
@@ -147,7 +165,8 @@ void CanvasPainter::drawShape(const Shape& shape, float cornerRadius, const Plac
 void CanvasPainter::drawFigure(const Figure& figure, Vec2 centre, const Placement& placement) {
   const Rect bounds = {centre.x - figure.width / 2, centre.y - figure.height / 2,
                        centre.x + figure.width / 2, centre.y + figure.height / 2};
-  drawLook(figure, bounds, placement, [&](const Fit& fit) { return rasterise(figure, fit.size); });
+  drawLook(figure, bounds, placement,
+           [figure](const Fit& fit) { return rasterise(figure, fit.size); });
 }
 
 }  // namespace platform

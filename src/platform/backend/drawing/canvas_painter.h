@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -71,8 +72,16 @@ class CanvasPainter : private Painter {
   Cache<std::string, FilmDecoder> films_;
   Cache<Key, Texture> textures_;
 
+  /// A texture that this frame needs and does not have yet, and which of its drawings shows it.
+  struct Unmade {
+    Key key;
+    std::function<Bitmap()> make;
+    std::optional<std::size_t> drawing;
+  };
+
   /// This frame's, laid on the canvas once the whole display list has been walked.
   std::vector<Drawing> drawings_;
+  std::vector<Unmade> unmade_;
 };
 
 }  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/backend/drawing/canvas_painter.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/shapes.h"
+#include "platform/stage_test.h"
+
+namespace platform {
+namespace {
+
+/// Notes how much the painter holds whenever it makes a texture, and what each frame lays.
+class WatchedCanvas : public Canvas {
+ public:
+  struct Made : Texture {
+    explicit Made(std::size_t size) : size(size) {}
+    std::size_t bytes() const override { return size; }
+    std::size_t size;
+  };
+
+  PixelSize size() const override { return {96, 64}; }
+
+  void paint(std::span<const Drawing> drawings) override {
+    laid.assign(drawings.begin(), drawings.end());
+  }
+
+  std::unique_ptr<Texture> prepare(Bitmap bitmap) override {
+    heldWhileMaking.push_back(painter->textureMemoryUsed());
+    return std::make_unique<Made>(bitmap.bytes());
+  }
+
+  const CanvasPainter* painter = nullptr;
+  std::vector<std::size_t> heldWhileMaking;
+  std::vector<Drawing> laid;
+};
+
+class CanvasPainterTest : public StageTest {
+ protected:
+  CanvasPainterTest() { canvas.painter = &painter; }
+
+  void showOnly(const Color& color) {
+    group->clear();
+    group->add<Rectangle>(runtime.stageBounds(), color);
+    painter.drawFrame(*group, runtime.stageBounds());
+  }
+
+  WatchedCanvas canvas;
+  CanvasPainter painter{canvas, assets, fonts, {}};
+};
+
+/// A new scene's screenful is made only once the old one's is gone, so the two are never held at
+/// once.
+TEST_F(CanvasPainterTest, MakesANewScreenfulOnlyOnceTheOneNoLongerShownIsGone) {
+  showOnly(kWhite);
+  ASSERT_EQ(canvas.heldWhileMaking, std::vector<std::size_t>{0});
+  ASSERT_EQ(canvas.laid.size(), 1U);
+  EXPECT_NE(canvas.laid[0].texture, nullptr);
+
+  showOnly(kBlack);
+  EXPECT_EQ(canvas.heldWhileMaking, (std::vector<std::size_t>{0, 0}));
+  ASSERT_EQ(canvas.laid.size(), 1U);
+  EXPECT_NE(canvas.laid[0].texture, nullptr);
+  EXPECT_GT(painter.textureMemoryUsed(), 96U * 64 * sizeof(Pixel));
+}
+
+}  // namespace
+}  // namespace platform
