@@ -18,7 +18,8 @@ class WatchedCanvas : public Canvas {
     std::size_t size;
   };
 
-  PixelSize size() const override { return {96, 64}; }
+  /// Wider than the stage, so that an upright picture is squeezed where a turned one is not.
+  PixelSize size() const override { return {96, 54}; }
 
   void paint(std::span<const Drawing> drawings) override {
     laid.assign(drawings.begin(), drawings.end());
@@ -60,7 +61,23 @@ TEST_F(CanvasPainterTest, MakesANewScreenfulOnlyOnceTheOneNoLongerShownIsGone) {
   EXPECT_EQ(canvas.heldWhileMaking, (std::vector<std::size_t>{0, 0}));
   ASSERT_EQ(canvas.laid.size(), 1U);
   EXPECT_NE(canvas.laid[0].texture, nullptr);
-  EXPECT_GT(painter.textureMemoryUsed(), 96U * 64 * sizeof(Pixel));
+  EXPECT_GT(painter.textureMemoryUsed(), 96U * 54 * sizeof(Pixel));
+}
+
+/// The wobbling title stands upright for a frame now and then, and then turns on: the bitmap that
+/// it had while turned is still there for it.
+TEST_F(CanvasPainterTest, KeepsAScreenfulThatIsShownOtherwiseForAMoment) {
+  const auto sheet = group->add<Rectangle>(Rect{40, 20, 440, 300}, kWhite);
+  const auto show = [&](float degrees) {
+    sheet->rotation = degrees;
+    painter.drawFrame(*group, runtime.stageBounds());
+  };
+  show(2);
+  show(0);
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "a bitmap turned and one upright";
+  show(1.5F);
+  show(0.5F);
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "turning on needs no new bitmap";
 }
 
 }  // namespace

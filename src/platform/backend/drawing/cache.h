@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,19 +33,33 @@ class Cache {
     return found->second.value.get();
   }
 
-  /// Drops at once whatever this round has not used that is larger than `largestSpare`.
-  void dropUnused(std::size_t largestSpare) {
+  /// Says whether a value that has gone unused for `age` rounds is kept all the same.
+  using Spared = std::function<bool(const Key&, std::uint64_t age)>;
+
+  /// Calls `visit(key, value, age)` for every value: age 0 for one that this round has used, 1 for
+  /// one that the last round used, and so on.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (const auto& [key, entry] : entries_) visit(key, *entry.value, ageOf(entry));
+  }
+
+  /// Drops at once whatever this round has not used that is larger than `largestSpare`, but for
+  /// what `isSpared` keeps.
+  void dropUnused(std::size_t largestSpare, const Spared& isSpared = {}) {
     std::erase_if(entries_, [&](const auto& item) {
-      const bool isDropped = ageOf(item.second) > 0 && item.second.value->bytes() > largestSpare;
+      const std::uint64_t age = ageOf(item.second);
+      const bool isDropped = age > 0 && item.second.value->bytes() > largestSpare &&
+                             !(isSpared && isSpared(item.first, age));
       if (isDropped) bytes_ -= item.second.value->bytes();
       return isDropped;
     });
   }
 
   /// Drops what has gone unused for longest, until the unused rest fits into `spareBytes`, and
-  /// at once whatever has gone unused that is larger than `largestSpare`.
-  void endRound(std::size_t spareBytes, std::size_t largestSpare = SIZE_MAX) {
-    dropUnused(largestSpare);
+  /// at once whatever has gone unused that is larger than `largestSpare`, as `dropUnused` does.
+  void endRound(std::size_t spareBytes, std::size_t largestSpare = SIZE_MAX,
+                const Spared& isSpared = {}) {
+    dropUnused(largestSpare, isSpared);
     std::map<std::uint64_t, std::size_t> bytesByAge;
     for (const auto& [key, entry] : entries_) {
       if (ageOf(entry) > 0) bytesByAge[ageOf(entry)] += entry.value->bytes();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "platform/backend/drawing/resample.h"
@@ -50,18 +51,41 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
 
   drawings_.clear();
   unmade_.clear();
+  largeLooks_.clear();
+  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
+  largest_ = screenful / kLargestSpareShare;
   root.paint(*this, {});
   // What the frame needs anew is made once the large pictures that it no longer shows are gone,
   // so that a new scene's pictures, or a film's next frame, never pile up on the last ones.
-  const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
-  textures_.dropUnused(screenful / kLargestSpareShare);
+  const auto isSpared = spareOfEachLook();
+  textures_.dropUnused(largest_, isSpared);
   for (const Unmade& look : unmade_) {
     const Texture& texture = textures_.get(look.key, [&] { return canvas_.prepare(look.make()); });
     if (look.drawing) drawings_[*look.drawing].texture = &texture;
   }
   canvas_.paint(drawings_);
   films_.endRound(0);
-  textures_.endRound(kSpareScreens * screenful, screenful / kLargestSpareShare);
+  textures_.endRound(kSpareScreens * screenful, largest_, isSpared);
+}
+
+Cache<CanvasPainter::Key, Texture>::Spared CanvasPainter::spareOfEachLook() const {
+  // A large picture that is still shown, but fitted otherwise for a while, as the wobbling title
+  // is when it stands upright, keeps the bitmap that it had last, for it will be back. Only that
+  // one, or a picture that keeps growing would pile up one bitmap a frame.
+  std::map<Look, std::uint64_t> newest;
+  textures_.forEach([&](const Key& key, const Texture& texture, std::uint64_t age) {
+    const Look& look = std::get<Look>(key);
+    if (age == 0 || texture.bytes() <= largest_ ||
+        std::ranges::find(largeLooks_, look) == largeLooks_.end()) {
+      return;
+    }
+    const auto [found, isNew] = newest.try_emplace(look, age);
+    if (!isNew) found->second = std::min(found->second, age);
+  });
+  return [newest = std::move(newest)](const Key& key, std::uint64_t age) {
+    const auto found = newest.find(std::get<Look>(key));
+    return found != newest.end() && found->second == age;
+  };
 }
 
 template <typename Maker>
@@ -72,6 +96,7 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
   if (isMagnifiedAsDrawn) {
     if (auto magnified = grid_.fitMagnified(bounds, placement.transform)) fit = magnified;
   }
+  if (sizeof(Pixel) * fit->size.width * fit->size.height > largest_) largeLooks_.push_back(look);
   Key key = {fit->size, fit->flipsX, fit->flipsY, std::move(look)};
   const bool isShown = grid_.isOnScreen(bounds, placement.transform);
   if (const Texture* texture = textures_.find(key)) {

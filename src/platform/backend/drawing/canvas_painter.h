@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ class CanvasPainter : private Painter {
   void draw(const Line& line, const Placement& placement) override;
   void draw(const Film& film, const Placement& placement) override;
 
+  /// Which of the large bitmaps that this frame has not used are kept all the same.
+  Cache<Key, Texture>::Spared spareOfEachLook() const;
+
   void drawShape(const Shape& shape, float cornerRadius, const Placement& placement);
   void drawFigure(const Figure& figure, Vec2 centre, const Placement& placement);
 
@@ -82,6 +86,10 @@ class CanvasPainter : private Painter {
   /// This frame's, laid on the canvas once the whole display list has been walked.
   std::vector<Drawing> drawings_;
   std::vector<Unmade> unmade_;
+  /// The looks of the frame that are drawn larger than `largest_` bytes, which is the largest that
+  /// is kept unused.
+  std::vector<Look> largeLooks_;
+  std::size_t largest_ = 0;
 };
 
 }  // namespace platform
