@@ -152,36 +152,52 @@ std::vector<Trial> Trials::run(const std::vector<Recording>& recordings) {
                           platform::Pipes{.input = true, .output = true});
   }
   // Each worker is sent its next recording before it answers the last, so that it never waits for
-  // this process to take its answer. Trials are short, and on a busy machine that wait is not.
+  // this process to take its answer. Trials are short, and on a busy machine that wait is not. Near
+  // the end each is sent one at a time, so that the last go to whichever worker is free first
+  // rather than wait behind another's.
+  const std::size_t busy = std::min(workers_.size(), fresh.size());
+  std::vector<std::deque<std::size_t>> sent(busy);
   std::atomic<std::size_t> next = 0;
+  const auto isPlentyLeft = [&] { return next + busy <= fresh.size(); };
+  const auto sendNext = [&](std::size_t worker) {
+    if (const std::size_t i = next++; i < fresh.size()) {
+      sent[worker].push_back(i);
+      tell(workers_[worker], fresh[i]->first);
+    }
+  };
   const auto keepBusy = [&](std::size_t worker) {
-    std::deque<std::size_t> sent;
-    const auto sendNext = [&] {
-      if (const std::size_t i = next++; i < fresh.size()) {
-        sent.push_back(i);
-        tell(workers_[worker], fresh[i]->first);
-      }
-    };
-    try {
-      sendNext();
-      while (!sent.empty()) {
-        sendNext();
-        const std::size_t i = sent.front();
-        sent.pop_front();
-        fresh[i]->second = hear(workers_[worker], fresh[i]->first);
-      }
-    } catch (...) {
-      next = fresh.size();
-      // What it was sent is still answered, and the next run must not take that for its own.
-      for (; !sent.empty(); sent.pop_front()) {
-        if (!workers_[worker].channel().readLine()) break;
-      }
-      throw;
+    std::deque<std::size_t>& queue = sent[worker];
+    while (!queue.empty()) {
+      if (queue.size() < 2 && isPlentyLeft()) sendNext(worker);
+      const std::size_t i = queue.front();
+      queue.pop_front();
+      fresh[i]->second = hear(workers_[worker], fresh[i]->first);
+      if (queue.empty()) sendNext(worker);
+    }
+  };
+  // What a worker was sent is still answered, and the next run must not take that for its own.
+  const auto hearOut = [&](std::size_t worker) {
+    for (; !sent[worker].empty(); sent[worker].pop_front()) {
+      if (!workers_[worker].channel().readLine()) break;
     }
   };
   try {
-    platform::inParallel(workers_.size(), workers_.size(), keepBusy);
+    // The workers start on their first trials at once: starting the threads that hear them takes
+    // about as long as a trial, one after another.
+    for (std::size_t worker = 0; worker < busy; ++worker) sendNext(worker);
+    for (std::size_t worker = 0; worker < busy && isPlentyLeft(); ++worker) sendNext(worker);
+    platform::inParallel(busy, busy, [&](std::size_t worker) {
+      try {
+        keepBusy(worker);
+      } catch (...) {
+        next = fresh.size();
+        hearOut(worker);
+        throw;
+      }
+    });
   } catch (...) {
+    next = fresh.size();
+    for (std::size_t worker = 0; worker < busy; ++worker) hearOut(worker);
     for (const auto* entry : fresh) known_.erase(entry->first);
     throw;
   }
