@@ -36,6 +36,8 @@ class Trials {
   Trials& operator=(const Trials&) = delete;
   ~Trials();
 
+  std::size_t workerCount() const { return workerCount_; }
+
   /// In the order given. A recording is cut short once it can no longer win, so one that would go
   /// on to lose may be reported as open.
   std::vector<Trial> run(const std::vector<Recording>& recordings);
