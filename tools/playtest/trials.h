@@ -30,7 +30,8 @@ struct Trial {
 class Trials {
  public:
   /// At most `workers` play at once, each in a process and a game of its own, started when first
-  /// needed. Threads would share the physics engine's call counters, and fight over them.
+  /// needed. Threads would share the physics engine's call counters, and fight over them. The
+  /// workers take turns among themselves, each the next recording as soon as it is free.
   explicit Trials(const pelko::Resources& resources, std::size_t workers = platform::coreCount());
   Trials(const Trials&) = delete;
   Trials& operator=(const Trials&) = delete;
@@ -49,6 +50,9 @@ class Trials {
   const pelko::Resources& resources_;
   std::size_t workerCount_;
   std::vector<platform::Process> workers_;
+
+  /// The next recording of a run that no worker has taken yet.
+  platform::SharedCount next_;
   std::map<Recording, Trial> known_;
 };
 
