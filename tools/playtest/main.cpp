@@ -29,7 +29,7 @@ using PlayAhead = std::function<void(const std::vector<Recording>& recordings)>;
 /// Goes on past a malformed file, and fails at the end.
 template <typename Action>
 CLI::App* addCommandOnFiles(CLI::App& app, const char* name, const char* description, Action action,
-                            PlayAhead playAhead = {}) {
+                            const PlayAhead& playAhead = {}) {
   CLI::App* command = app.add_subcommand(name, description);
   const CLI::Option* files =
       command->add_option("FILE")->required()->expected(1, -1)->allow_extra_args();

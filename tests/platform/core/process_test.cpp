@@ -64,6 +64,7 @@ TEST(SharedCount, IsTheSameInTheCopiesMadeAfterIt) {
   SharedCount count;
   EXPECT_EQ(count.take(), 0U);
   std::vector<Process> copies;
+  copies.reserve(3);
   for (int i = 0; i < 3; ++i) {
     copies.emplace_back(
         [&](Channel&) {
