@@ -111,6 +111,26 @@ TEST(Solver, FindsWhatAFreshReplayConfirms) {
   EXPECT_EQ(replay(resources(), solution.value_or(Solution{}).recording).stars, 3);
 }
 
+TEST(Solver, FindsTheSameOnOneWorkerAsOnTen) {
+  // Ten workers play the neighbours of two candidates side by side. In level 9 no win has all its
+  // neighbours win, so every candidate is weighed; in level 1 one soon does, and the weighing
+  // stops.
+  const auto solve = [](std::size_t workers) {
+    Solver steady(resources(), 9, 100, workers);
+    Solver starry(resources(), 1, 100, workers);
+    std::vector<std::pair<Recording, int>> found;
+    for (const auto& solution : {steady.findWin(), starry.findThreeStars()}) {
+      found.emplace_back(solution.value_or(Solution{}).recording,
+                         solution.value_or(Solution{}).winningNeighbours);
+    }
+    return found;
+  };
+  const auto alone = solve(1);
+  EXPECT_EQ(solve(10), alone);
+  EXPECT_LT(alone[0].second, 75);
+  EXPECT_EQ(alone[1].second, 75);
+}
+
 TEST(Trials, FindTheSameOnOneWorkerAsOnSeveral) {
   // Shots all over the stage, which end in many ways.
   std::vector<Recording> recordings;

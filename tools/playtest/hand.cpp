@@ -79,8 +79,12 @@ Tally tally(Trials& trials, const std::vector<Recording>& recordings) {
   return found;
 }
 
+std::vector<Recording> handTriesOf(const Recording& recording) {
+  return handRepeatsOf(recording, kHandRepeats, 1);
+}
+
 std::string handReport(Trials& trials, const Recording& recording) {
-  return toJson(recording.level, tally(trials, handRepeatsOf(recording, kHandRepeats, 1))).dump();
+  return toJson(recording.level, tally(trials, handTriesOf(recording))).dump();
 }
 
 std::string pullsReport(Trials& trials, int level) {

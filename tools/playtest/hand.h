@@ -33,6 +33,9 @@ std::vector<Recording> firstShotsOf(int level, int count, std::uint32_t seed);
 
 Tally tally(Trials& trials, const std::vector<Recording>& recordings);
 
+/// The 200 repeats of the recording that `handReport` tallies.
+std::vector<Recording> handTriesOf(const Recording& recording);
+
 /// As JSON lines: 200 repeats of the recording by a hand, and 2000 first shots in its level.
 std::string handReport(Trials& trials, const Recording& recording);
 std::string pullsReport(Trials& trials, int level);

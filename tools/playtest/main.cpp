@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,18 +23,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Plays side by side, before the files are reported one by one, all the trials that they need.
+using PlayAhead = std::function<void(const std::vector<Recording>& recordings)>;
+
 /// Goes on past a malformed file, and fails at the end.
 template <typename Action>
-CLI::App* addCommandOnFiles(CLI::App& app, const char* name, const char* description,
-                            Action action) {
+CLI::App* addCommandOnFiles(CLI::App& app, const char* name, const char* description, Action action,
+                            const PlayAhead& playAhead = {}) {
   CLI::App* command = app.add_subcommand(name, description);
   const CLI::Option* files =
       command->add_option("FILE")->required()->expected(1, -1)->allow_extra_args();
   command->callback([=] {
-    bool hasFailed = false;
+    std::vector<Recording> recordings;
+    std::vector<std::string> errors;
     for (const std::string& file : files->results()) {
       try {
-        fmt::print("{}\n", action(readRecording(file)));
+        recordings.push_back(readRecording(file));
+        errors.emplace_back();
+      } catch (const std::runtime_error& error) {
+        recordings.emplace_back();
+        errors.emplace_back(error.what());
+      }
+    }
+    if (playAhead) {
+      std::vector<Recording> readable;
+      for (std::size_t i = 0; i < recordings.size(); ++i) {
+        if (errors[i].empty()) readable.push_back(recordings[i]);
+      }
+      // Should one of them fail, each is played again on its own below, and fails alone.
+      try {
+        playAhead(readable);
+      } catch (const std::runtime_error&) {
+      }
+    }
+    bool hasFailed = false;
+    for (std::size_t i = 0; i < recordings.size(); ++i) {
+      try {
+        if (!errors[i].empty()) throw std::runtime_error(errors[i]);
+        fmt::print("{}\n", action(recordings[i]));
       } catch (const std::runtime_error& error) {
         platform::log("{}", error.what());
         hasFailed = true;
@@ -113,15 +140,28 @@ int run(int argc, char** argv) {
     if (!trials) trials.emplace(resources(), workers);
     return *trials;
   };
+  // Played all together, the trials of many files keep every worker busy up to the last file.
+  const auto playingAll = [&](const auto& trialsOf) -> PlayAhead {
+    return [&, trialsOf](const std::vector<Recording>& recordings) {
+      std::vector<Recording> all;
+      for (const Recording& recording : recordings) {
+        const std::vector<Recording> some = trialsOf(recording);
+        all.insert(all.end(), some.begin(), some.end());
+      }
+      trialsOnce().run(all);
+    };
+  };
   addWorkersOption(*addCommandOnFiles(
                        app, "judge", "Prints the route of recordings, and how many neighbours win",
-                       [&](const Recording& recording) { return judge(trialsOnce(), recording); }),
+                       [&](const Recording& recording) { return judge(trialsOnce(), recording); },
+                       playingAll(neighboursOf)),
                    workers);
   addWorkersOption(
       *addCommandOnFiles(
           app, "hand",
           "Repeats recordings 200 times as a hand would: how many win, lose or stay open",
-          [&](const Recording& recording) { return handReport(trialsOnce(), recording); }),
+          [&](const Recording& recording) { return handReport(trialsOnce(), recording); },
+          playingAll(handTriesOf)),
       workers);
 
   SolveOptions solving;

@@ -18,6 +18,9 @@ constexpr std::size_t kParents = 40;
 constexpr std::size_t kCandidates = 40;
 constexpr int kAllNeighbours = 75;
 
+/// How many trials each worker is given at least, where a search could give it fewer.
+constexpr std::size_t kTrialsPerWorker = 8;
+
 /// With fewer, a win is a fluke that no hand could repeat.
 constexpr int kEnoughNeighbours = 25;
 
@@ -141,20 +144,42 @@ std::vector<Trial> Solver::search(const Recording& opening, const Merit& merit) 
 std::optional<Solution> Solver::steadiest(const std::vector<Trial>& candidates,
                                           const std::function<bool(const Trial&)>& passes) {
   std::optional<Solution> best;
+  const auto isSteadiestFound = [&] { return best && best->winningNeighbours == kAllNeighbours; };
   const auto consider = [&](const Recording& recording) {
-    if (best && best->winningNeighbours == kAllNeighbours) return;
+    if (isSteadiestFound()) return;
     if (!passes(trials_.run({recording}).front())) return;
     const auto count = std::ranges::count_if(trials_.run(neighboursOf(recording)), passes);
     if (!best || count > best->winningNeighbours) best = {recording, static_cast<int>(count)};
   };
+  // With many workers, the neighbours of a few candidates are played side by side, so that each
+  // worker has several to play and few wait for the last. They are still considered one by one:
+  // only once one of them has every neighbour pass are those of the others played in vain.
+  const auto neighbourCount = static_cast<std::size_t>(kAllNeighbours);
+  const std::size_t together =
+      (trials_.workerCount() * kTrialsPerWorker + neighbourCount - 1) / neighbourCount;
+  const auto considerAll = [&](const std::vector<Recording>& recordings) {
+    for (std::size_t first = 0; first < recordings.size(); first += together) {
+      if (isSteadiestFound()) return;
+      const std::size_t end = std::min(first + together, recordings.size());
+      std::vector<Recording> neighbours;
+      for (std::size_t i = first; i < end; ++i) {
+        if (!passes(trials_.run({recordings[i]}).front())) continue;
+        const std::vector<Recording> near = neighboursOf(recordings[i]);
+        neighbours.insert(neighbours.end(), near.begin(), near.end());
+      }
+      trials_.run(neighbours);
+      for (std::size_t i = first; i < end; ++i) consider(recordings[i]);
+    }
+  };
 
-  std::size_t considered = 0;
+  std::vector<Recording> chosen;
   for (const Trial& trial : candidates) {
     if (!passes(trial)) continue;
-    consider(trial.recording);
+    chosen.push_back(trial.recording);
     if (trial.report.isWon()) goodShots_.push_back(trial.recording.shots.back());
-    if (++considered == kCandidates) break;
+    if (chosen.size() == kCandidates) break;
   }
+  considerAll(chosen);
 
   // Walk on towards the middle of the best one's region.
   for (int before = 0; best && best->winningNeighbours > before;) {
@@ -167,7 +192,7 @@ std::optional<Solution> Solver::steadiest(const std::vector<Trial>& candidates,
     }
     // Played side by side first, rather than one after another as they are considered.
     trials_.run(nearby);
-    for (const Recording& near : nearby) consider(near);
+    considerAll(nearby);
   }
   return best;
 }

@@ -1,10 +1,11 @@
 #include "playtest/trials.h"
 
 #include <algorithm>
-#include <atomic>
-#include <deque>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -72,51 +73,30 @@ Trial play(const Rig& rig, const Recording& recording) {
   return trial;
 }
 
-/// A worker's side: it plays each recording that it is sent, until there are no more.
-int serve(const pelko::Resources& resources, platform::Channel& parent) {
-  const Rig rig(resources);
-  while (const std::optional<std::string> line = parent.readLine()) {
-    nlohmann::json answer;
-    try {
-      const nlohmann::json asked = nlohmann::json::parse(*line);
-      Recording recording{.level = asked.at("level")};
-      for (const auto& shot : asked.at("shots")) {
-        recording.shots.push_back({shot[0], shot[1], shot[2]});
-      }
-      const Trial trial = play(rig, recording);
-      const Report& report = trial.report;
-      answer = {{"result", report.result ? nlohmann::json(*report.result) : nlohmann::json()},
-                {"score", report.score},
-                {"coins", report.coins},
-                {"stars", report.stars},
-                {"isGateOpen", trial.isGateOpen},
-                {"miss", trial.miss},
-                {"route", trial.route}};
-    } catch (const std::exception& error) {
-      answer = {{"error", error.what()}};
-    }
-    if (!parent.write(answer.dump() + '\n')) break;
-  }
-  return EXIT_SUCCESS;
-}
-
-/// Sends the worker a recording to play.
-void tell(platform::Process& worker, const Recording& recording) {
+nlohmann::json toJson(const Recording& recording) {
   auto shots = nlohmann::json::array();
   for (const Shot& shot : recording.shots) shots.push_back({shot.wait, shot.x, shot.y});
-  const nlohmann::json asked = {{"level", recording.level}, {"shots", shots}};
-  if (!worker.channel().write(asked.dump() + '\n')) {
-    throw std::runtime_error("A worker ended before it was sent " + toText(recording));
-  }
+  return {{"level", recording.level}, {"shots", shots}};
 }
 
-/// Waits for how the first recording that the worker has not answered yet went.
-Trial hear(platform::Process& worker, const Recording& recording) {
-  const std::optional<std::string> line = worker.channel().readLine();
-  if (!line) throw std::runtime_error("A worker ended before it had played " + toText(recording));
+Recording recordingFrom(const nlohmann::json& asked) {
+  Recording recording{.level = asked.at("level")};
+  for (const auto& shot : asked.at("shots")) recording.shots.push_back({shot[0], shot[1], shot[2]});
+  return recording;
+}
 
-  const nlohmann::json answer = nlohmann::json::parse(*line);
-  if (answer.contains("error")) throw std::runtime_error(answer["error"].get<std::string>());
+nlohmann::json toJson(const Trial& trial) {
+  const Report& report = trial.report;
+  return {{"result", report.result ? nlohmann::json(*report.result) : nlohmann::json()},
+          {"score", report.score},
+          {"coins", report.coins},
+          {"stars", report.stars},
+          {"isGateOpen", trial.isGateOpen},
+          {"miss", trial.miss},
+          {"route", trial.route}};
+}
+
+Trial trialFrom(const nlohmann::json& answer, const Recording& recording) {
   Trial trial = {.recording = recording,
                  .report = {.level = recording.level,
                             .score = answer.at("score"),
@@ -127,6 +107,31 @@ Trial hear(platform::Process& worker, const Recording& recording) {
                  .route = answer.at("route")};
   if (!answer.at("result").is_null()) trial.report.result = answer["result"].get<pelko::Outcome>();
   return trial;
+}
+
+/// A worker's side. It is sent how many recordings a run has and all of them, one to a line, and
+/// takes the next that nobody has taken until there are none left, so that it never waits for this
+/// process to give it one. Then it says that it is done.
+int serve(const pelko::Resources& resources, platform::Channel& parent,
+          platform::SharedCount& next) {
+  const Rig rig(resources);
+  while (const std::optional<std::string> count = parent.readLine()) {
+    // Each is read as it is taken, so that all start playing at once.
+    std::vector<std::string> recordings(std::stoul(*count));
+    for (std::string& recording : recordings) recording = parent.readLine().value();
+    for (std::size_t i = next.take(); i < recordings.size(); i = next.take()) {
+      nlohmann::json answer;
+      try {
+        answer = toJson(play(rig, recordingFrom(nlohmann::json::parse(recordings[i]))));
+      } catch (const std::exception& error) {
+        answer = {{"error", error.what()}};
+      }
+      answer["index"] = i;
+      if (!parent.write(answer.dump() + '\n')) return EXIT_SUCCESS;
+    }
+    if (!parent.write("{\"done\":true}\n")) break;
+  }
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -148,42 +153,48 @@ std::vector<Trial> Trials::run(const std::vector<Recording>& recordings) {
 
   // Copies of this process are made while it has a single thread.
   while (workers_.size() < std::min(workerCount_, fresh.size())) {
-    workers_.emplace_back([&](platform::Channel& parent) { return serve(resources_, parent); },
-                          platform::Pipes{.input = true, .output = true});
+    workers_.emplace_back(
+        [&](platform::Channel& parent) { return serve(resources_, parent, next_); },
+        platform::Pipes{.input = true, .output = true});
   }
-  // Each worker is sent its next recording before it answers the last, so that it never waits for
-  // this process to take its answer. Trials are short, and on a busy machine that wait is not.
-  std::atomic<std::size_t> next = 0;
-  const auto keepBusy = [&](std::size_t worker) {
-    std::deque<std::size_t> sent;
-    const auto sendNext = [&] {
-      if (const std::size_t i = next++; i < fresh.size()) {
-        sent.push_back(i);
-        tell(workers_[worker], fresh[i]->first);
-      }
-    };
-    try {
-      sendNext();
-      while (!sent.empty()) {
-        sendNext();
-        const std::size_t i = sent.front();
-        sent.pop_front();
-        fresh[i]->second = hear(workers_[worker], fresh[i]->first);
-      }
-    } catch (...) {
-      next = fresh.size();
-      // What it was sent is still answered, and the next run must not take that for its own.
-      for (; !sent.empty(); sent.pop_front()) {
-        if (!workers_[worker].channel().readLine()) break;
-      }
-      throw;
-    }
+  const std::size_t busy = std::min(workers_.size(), fresh.size());
+  std::mutex failing;
+  std::optional<std::string> failure;
+  const auto fail = [&](const std::string& error) {
+    // The others take no more, and end with the trial that they are playing.
+    next_.set(fresh.size());
+    const std::scoped_lock lock(failing);
+    if (!failure) failure = error;
   };
-  try {
-    platform::inParallel(workers_.size(), workers_.size(), keepBusy);
-  } catch (...) {
+
+  next_.set(0);
+  std::string asked = std::to_string(fresh.size()) + '\n';
+  for (const auto* entry : fresh) asked += toJson(entry->first).dump() + '\n';
+  std::size_t told = 0;
+  for (; told < busy; ++told) {
+    if (!workers_[told].channel().write(asked)) {
+      fail("A worker ended before it was sent what to play");
+      break;
+    }
+  }
+  // Until a worker says that it is done, for what it says must not be taken for the next run's.
+  platform::inParallel(told, told, [&](std::size_t worker) {
+    while (const std::optional<std::string> said = workers_[worker].channel().readLine()) {
+      try {
+        const nlohmann::json answer = nlohmann::json::parse(*said);
+        if (answer.contains("done")) return;
+        if (answer.contains("error")) throw std::runtime_error(answer["error"].get<std::string>());
+        auto& [recording, trial] = *fresh.at(answer.at("index").get<std::size_t>());
+        trial = trialFrom(answer, recording);
+      } catch (const std::exception& error) {
+        fail(error.what());
+      }
+    }
+    fail("A worker ended before it had played what it took");
+  });
+  if (failure) {
     for (const auto* entry : fresh) known_.erase(entry->first);
-    throw;
+    throw std::runtime_error(*failure);
   }
 
   std::vector<Trial> trials;

@@ -30,11 +30,14 @@ struct Trial {
 class Trials {
  public:
   /// At most `workers` play at once, each in a process and a game of its own, started when first
-  /// needed. Threads would share the physics engine's call counters, and fight over them.
+  /// needed. Threads would share the physics engine's call counters, and fight over them. The
+  /// workers take turns among themselves, each the next recording as soon as it is free.
   explicit Trials(const pelko::Resources& resources, std::size_t workers = platform::coreCount());
   Trials(const Trials&) = delete;
   Trials& operator=(const Trials&) = delete;
   ~Trials();
+
+  std::size_t workerCount() const { return workerCount_; }
 
   /// In the order given. A recording is cut short once it can no longer win, so one that would go
   /// on to lose may be reported as open.
@@ -47,6 +50,9 @@ class Trials {
   const pelko::Resources& resources_;
   std::size_t workerCount_;
   std::vector<platform::Process> workers_;
+
+  /// The next recording of a run that no worker has taken yet.
+  platform::SharedCount next_;
   std::map<Recording, Trial> known_;
 };
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +217,20 @@ void Process::release() {
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+}
+
+SharedCount::SharedCount() {
+  void* memory = mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE,
+                      MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) {
+    throw std::runtime_error("Cannot share a count with copies of this process: " +
+                             std::generic_category().message(errno));
+  }
+  count_ = new (memory) std::atomic<std::size_t>(0);
+}
+
+SharedCount::~SharedCount() {
+  munmap(count_, sizeof(std::atomic<std::size_t>));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,6 +87,26 @@ class Process {
   pid_t id_ = 0;
   int status_ = -1;
   Channel channel_;
+};
+
+/// A count that this process shares with the copies of itself that it starts after making the
+/// count, so that they can take turns without asking it.
+class SharedCount {
+ public:
+  /// Starts at 0. Throws `std::runtime_error` if there is no memory that copies can share.
+  SharedCount();
+  SharedCount(const SharedCount&) = delete;
+  SharedCount& operator=(const SharedCount&) = delete;
+  ~SharedCount();
+
+  /// What the count was before one is added, in a single step that no other process can split.
+  std::size_t take() { return count_->fetch_add(1); }
+  void set(std::size_t count) { count_->store(count); }
+
+ private:
+  // Only an atomic that needs no lock works the same in every process that sees it.
+  static_assert(std::atomic<std::size_t>::is_always_lock_free);
+  std::atomic<std::size_t>* count_;
 };
 
 }  // namespace platform

@@ -60,6 +60,25 @@ TEST(Process, RunsACopyThatAnswersUntilItsInputEnds) {
   EXPECT_EQ(failing.wait(), EXIT_FAILURE);
 }
 
+TEST(SharedCount, IsTheSameInTheCopiesMadeAfterIt) {
+  SharedCount count;
+  EXPECT_EQ(count.take(), 0U);
+  std::vector<Process> copies;
+  copies.reserve(3);
+  for (int i = 0; i < 3; ++i) {
+    copies.emplace_back(
+        [&](Channel&) {
+          for (int turn = 0; turn < 1000; ++turn) count.take();
+          return 0;
+        },
+        Pipes{});
+  }
+  for (Process& copy : copies) EXPECT_EQ(copy.wait(), 0);
+  EXPECT_EQ(count.take(), 3001U);
+  count.set(7);
+  EXPECT_EQ(count.take(), 7U);
+}
+
 TEST(Process, FailsToWriteToACopyThatHasEnded) {
   Process copy([](Channel&) { return 0; }, {.input = true, .output = true});
   EXPECT_EQ(copy.channel().readLine(), std::nullopt);
