@@ -75,6 +75,15 @@ class Cache {
     ++round_;
   }
 
+  /// Drops whatever is larger than `largest`, used or not.
+  void dropLarger(std::size_t largest) {
+    std::erase_if(entries_, [&](const auto& item) {
+      const bool isDropped = item.second.value->bytes() > largest;
+      if (isDropped) bytes_ -= item.second.value->bytes();
+      return isDropped;
+    });
+  }
+
   void clear() { dropFromAge(0); }
   std::size_t bytes() const { return bytes_; }
 

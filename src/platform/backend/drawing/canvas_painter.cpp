@@ -125,7 +125,13 @@ void CanvasPainter::draw(const Image& image, const Placement& placement) {
       PictureLook{image.file, part}, image.localBounds(), placement,
       [this, &image](const Fit& fit) {
         const Bitmap& picture = pictures_.read(image.file, grid_.scale());
-        if (!image.source) return stretch(picture, picture.bounds(), fit);
+        if (!image.source) {
+          Bitmap stretched = stretch(picture, picture.bounds(), fit);
+          // The file is not needed while its texture is made, and a large one would be held
+          // twice over beside it.
+          pictures_.dropLarge();
+          return stretched;
+        }
         const float density =
             picture.width() / std::max(assets_.pictureSize(image.file).width, 1.0F);
         return stretch(picture, Transform::of({}, 0, {density, density}).apply(*image.source), fit);

@@ -1,8 +1,11 @@
 #include "platform/backend/drawing/picture_files.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/core/log.h"
 #include "platform/core/owned.h"
@@ -10,10 +13,29 @@
 namespace platform {
 namespace {
 
-// Only a picture that changes its size, or a sheet of several, is read more than once.
-constexpr std::size_t kSpareBytes = 2 << 20;
-
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// A PNG is read straight into the bitmap's rows. Read whole on the side first, the largest
+/// picture of a level would be held twice at once as a level starts.
+std::optional<Bitmap> decodePng(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
+  // Each pixel is 0xAARRGGBB in memory, as the bitmap keeps it.
+  image.format = PNG_FORMAT_BGRA;
+  Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+  if (!png_image_finish_read(&image, nullptr, bitmap.row(0), bitmap.pitch(), nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return bitmap;
+}
+
+void premultiply(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (Pixel& pixel : std::span(bitmap.row(y), bitmap.width())) pixel = premultiplied(pixel);
+  }
+}
 
 }  // namespace
 
@@ -37,6 +59,10 @@ std::optional<std::filesystem::path> PictureFiles::choose(const std::string& nam
 }
 
 Bitmap PictureFiles::decode(const std::filesystem::path& file) {
+  if (auto bitmap = decodePng(file)) {
+    premultiply(*bitmap);
+    return std::move(*bitmap);
+  }
   Surface surface(IMG_Load(file.c_str()));
   if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -51,9 +77,7 @@ Bitmap PictureFiles::decode(const std::filesystem::path& file) {
   Bitmap bitmap({surface->w, surface->h});
   SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
                     surface->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.row(0), bitmap.pitch());
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (Pixel& pixel : std::span(bitmap.row(y), bitmap.width())) pixel = premultiplied(pixel);
-  }
+  premultiply(bitmap);
   return bitmap;
 }
 

@@ -22,6 +22,12 @@ class PictureFiles {
   /// one is read.
   const Bitmap& read(const std::string& name, float screenScale);
 
+  /// Forgets what has been read that is larger than a sheet of small pictures, the last one too.
+  void dropLarge() { decoded_.dropLarger(kSpareBytes); }
+
+  /// Only a picture that changes its size, or a sheet of several, is read more than once.
+  static constexpr std::size_t kSpareBytes = 2 << 20;
+
  private:
   std::optional<std::filesystem::path> choose(const std::string& name, float screenScale) const;
   Bitmap decode(const std::filesystem::path& file);
