@@ -170,14 +170,17 @@ void drawnFrameWhileAiming(benchmark::State& state) {
   }
 }
 
-/// The front end's scenes move all the time: the title wobbles and the clouds drift.
+/// The front end's scenes move all the time: the title wobbles and the clouds drift. Their first
+/// second is drawn as a window draws it, every frame, but not timed.
 void drawnMenuFrame(benchmark::State& state, const char* scene) {
   Screen screen = screenOf(state, 0);
   const Rig rig(resources());
   rig.runtime().scenes.changeScene(scene);
   rig.runUntilScene(scene);
-  rig.run(std::chrono::seconds(1));
-  screen.show(rig);
+  for (int frame = 0; frame < platform::kFramesPerSecond; ++frame) {
+    rig.runtime().step();
+    screen.show(rig);
+  }
 
   FrameTimes frames(state);
   for ([[maybe_unused]] auto iteration : state) {

@@ -64,8 +64,8 @@ TEST_F(CanvasPainterTest, MakesANewScreenfulOnlyOnceTheOneNoLongerShownIsGone) {
   EXPECT_GT(painter.textureMemoryUsed(), 96U * 54 * sizeof(Pixel));
 }
 
-/// The wobbling title stands upright for a frame now and then, and then turns on: the bitmap that
-/// it had while turned is still there for it.
+/// The wobbling title stands upright for a frame now and then, and then turns on: it needs no new
+/// bitmap for that frame, and the one that it had while turned is still there for it.
 TEST_F(CanvasPainterTest, KeepsAScreenfulThatIsShownOtherwiseForAMoment) {
   const auto sheet = group->add<Rectangle>(Rect{40, 20, 440, 300}, kWhite);
   const auto show = [&](float degrees) {
@@ -74,8 +74,11 @@ TEST_F(CanvasPainterTest, KeepsAScreenfulThatIsShownOtherwiseForAMoment) {
   };
   show(2);
   show(0);
-  EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "a bitmap turned and one upright";
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 1U) << "upright for a moment, it is drawn turned";
+  show(0);
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "upright for longer, it has its own bitmap";
   show(1.5F);
+  show(0);
   show(0.5F);
   EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "turning on needs no new bitmap";
 }

@@ -25,10 +25,11 @@ class Cache {
     return *entry.value;
   }
 
-  /// The value, if there is one, which this round then counts as used.
-  Value* find(const Key& key) {
+  /// The value, if there is one that has gone unused for no more than `age` rounds, which this
+  /// round then counts as used.
+  Value* find(const Key& key, std::uint64_t age = UINT64_MAX) {
     const auto found = entries_.find(key);
-    if (found == entries_.end()) return nullptr;
+    if (found == entries_.end() || ageOf(found->second) > age) return nullptr;
     found->second.lastRound = round_;
     return found->second.value.get();
   }

@@ -52,6 +52,8 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   drawings_.clear();
   unmade_.clear();
   largeLooks_.clear();
+  std::swap(uprightForAMoment_, uprightNow_);
+  uprightNow_.clear();
   const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
   largest_ = screenful / kLargestSpareShare;
   root.paint(*this, {});
@@ -97,11 +99,23 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
     if (auto magnified = grid_.fitMagnified(bounds, placement.transform)) fit = magnified;
   }
   if (sizeof(Pixel) * fit->size.width * fit->size.height > largest_) largeLooks_.push_back(look);
-  Key key = {fit->size, fit->flipsX, fit->flipsY, std::move(look)};
   const bool isShown = grid_.isOnScreen(bounds, placement.transform);
-  if (const Texture* texture = textures_.find(key)) {
-    if (isShown) drawings_.push_back({texture, fit->toScreen, placement.alpha});
-    return;
+  const auto drawn = [&](const Texture* texture, const Transform& toScreen) {
+    if (isShown) drawings_.push_back({texture, toScreen, placement.alpha});
+  };
+  Key key = {fit->size, fit->flipsX, fit->flipsY, std::move(look)};
+  if (const Texture* texture = textures_.find(key)) return drawn(texture, fit->toScreen);
+  const Look& shown = std::get<Look>(key);
+  // A picture that stands upright for a moment, as the wobbling title does, is drawn for that
+  // frame from the bitmap that it had while turned, which serves as well: making a bitmap of its
+  // own would make the frame a long one. If it stays upright, it gets its own on the next.
+  const bool isUpright = fit->toScreen.xAxis == Vec2{1, 0} && fit->toScreen.yAxis == Vec2{0, 1};
+  if (isUpright && std::ranges::find(uprightForAMoment_, shown) == uprightForAMoment_.end()) {
+    const Fit turned = grid_.fitTurned(bounds, placement.transform);
+    if (const Texture* texture = textures_.find({turned.size, false, false, shown}, 1)) {
+      uprightNow_.push_back(shown);
+      return drawn(texture, turned.toScreen);
+    }
   }
   // What is off the screen is made ready too, or the camera would stumble on reaching it.
   std::optional<std::size_t> drawing;

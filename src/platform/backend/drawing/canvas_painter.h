@@ -90,6 +90,10 @@ class CanvasPainter : private Painter {
   /// is kept unused.
   std::vector<Look> largeLooks_;
   std::size_t largest_ = 0;
+  /// The looks that stood upright in the last frame, and in this one, drawn from their bitmaps
+  /// turned.
+  std::vector<Look> uprightForAMoment_;
+  std::vector<Look> uprightNow_;
 };
 
 }  // namespace platform

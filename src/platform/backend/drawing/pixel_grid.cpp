@@ -41,7 +41,13 @@ std::optional<Fit> PixelGrid::fit(const Rect& bounds, const Transform& toStage) 
   if (!std::isfinite(corner.x + corner.y + across + down)) return std::nullopt;
   if (across < kTolerance || down < kTolerance) return std::nullopt;
   if (auto upright = fitUpright(bounds, toScreen)) return upright;
+  return fitTurned(bounds, toStage);
+}
 
+Fit PixelGrid::fitTurned(const Rect& bounds, const Transform& toStage) const {
+  const auto [width, height] = bounds.size();
+  const Transform toScreen = stageToScreen_ * toStage;
+  const Vec2 corner = toScreen.apply(Vec2{bounds.left, bounds.top});
   const float lesserScale = std::min(stageToScreen_.xAxis.x, stageToScreen_.yAxis.y);
   const float density = std::min(scale(), lesserScale * kGreatestShrink);
   const PixelSize size = {wholePixels(length(toStage.xAxis) * width * density),

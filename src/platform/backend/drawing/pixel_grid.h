@@ -34,6 +34,9 @@ class PixelGrid {
   /// Absent if the bounds come to nothing on the screen.
   std::optional<Fit> fit(const Rect& bounds, const Transform& toStage);
 
+  /// As a node is fitted when it is turned, even if it is not. Only for a node that `fit` fits.
+  Fit fitTurned(const Rect& bounds, const Transform& toStage) const;
+
   /// For a node shown larger than its own size: a bitmap of its own size, which the transform
   /// magnifies as it draws it, so that a picture that keeps growing needs no new bitmap. Absent if
   /// the node is not magnified.
