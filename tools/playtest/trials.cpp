@@ -116,7 +116,7 @@ int serve(const pelko::Resources& resources, platform::Channel& parent,
           platform::SharedCount& next) {
   const Rig rig(resources);
   while (const std::optional<std::string> count = parent.readLine()) {
-    // Each is read as it is taken, so that all start playing at once.
+    // All are read before any is played, so that every worker starts as soon as it is sent them.
     std::vector<std::string> recordings(std::stoul(*count));
     for (std::string& recording : recordings) recording = parent.readLine().value();
     for (std::size_t i = next.take(); i < recordings.size(); i = next.take()) {

@@ -73,8 +73,7 @@ TEST_F(WideLanesTest, StretchARowAsOnePixelAtATimeDoes) {
     row.front() = row.back() = 0;
     const int count = 96;
     const double start = step > 0 ? 0.3 : width - 19.3;
-    const ColumnPlan plan(static_cast<float>(start), static_cast<float>(step), count, fixed(start),
-                          fixed(step), fixed(width + 1), width + 2);
+    const ColumnPlan plan(fixed(start), fixed(step), fixed(width + 1), count, width + 2);
     std::vector<Pixel> out(count, 0);
 
     // As the canvas does, an eight left to be done one by one is passed over.

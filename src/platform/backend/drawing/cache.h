@@ -47,12 +47,9 @@ class Cache {
   /// Drops at once whatever this round has not used that is larger than `largestSpare`, but for
   /// what `isSpared` keeps.
   void dropUnused(std::size_t largestSpare, const Spared& isSpared = {}) {
-    std::erase_if(entries_, [&](const auto& item) {
-      const std::uint64_t age = ageOf(item.second);
-      const bool isDropped = age > 0 && item.second.value->bytes() > largestSpare &&
-                             !(isSpared && isSpared(item.first, age));
-      if (isDropped) bytes_ -= item.second.value->bytes();
-      return isDropped;
+    dropWhere([&](const Key& key, const Entry& entry) {
+      const std::uint64_t age = ageOf(entry);
+      return age > 0 && entry.value->bytes() > largestSpare && !(isSpared && isSpared(key, age));
     });
   }
 
@@ -78,11 +75,7 @@ class Cache {
 
   /// Drops whatever is larger than `largest`, used or not.
   void dropLarger(std::size_t largest) {
-    std::erase_if(entries_, [&](const auto& item) {
-      const bool isDropped = item.second.value->bytes() > largest;
-      if (isDropped) bytes_ -= item.second.value->bytes();
-      return isDropped;
-    });
+    dropWhere([&](const Key&, const Entry& entry) { return entry.value->bytes() > largest; });
   }
 
   void clear() { dropFromAge(0); }
@@ -97,10 +90,16 @@ class Cache {
   std::uint64_t ageOf(const Entry& entry) const { return round_ - entry.lastRound; }
 
   void dropFromAge(std::uint64_t age) {
+    dropWhere([&](const Key&, const Entry& entry) { return ageOf(entry) >= age; });
+  }
+
+  /// Drops each entry for which `isDropped(key, entry)` holds, and counts its bytes out.
+  template <typename Dropped>
+  void dropWhere(Dropped isDropped) {
     std::erase_if(entries_, [&](const auto& item) {
-      const bool isDropped = ageOf(item.second) >= age;
-      if (isDropped) bytes_ -= item.second.value->bytes();
-      return isDropped;
+      if (!isDropped(item.first, item.second)) return false;
+      bytes_ -= item.second.value->bytes();
+      return true;
     });
   }
 

@@ -25,10 +25,10 @@ class PictureFiles {
   /// Forgets what has been read that is larger than a sheet of small pictures, the last one too.
   void dropLarge() { decoded_.dropLarger(kSpareBytes); }
 
+ private:
   /// Only a picture that changes its size, or a sheet of several, is read more than once.
   static constexpr std::size_t kSpareBytes = 2 << 20;
 
- private:
   std::optional<std::filesystem::path> choose(const std::string& name, float screenScale) const;
   Bitmap decode(const std::filesystem::path& file);
 

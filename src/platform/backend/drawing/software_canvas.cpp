@@ -245,7 +245,6 @@ class SoftwareTexture : public Texture {
     // the same draw in this one.
     if (toCanvas != stretchedFor_ || weight != stretchedWeight_) {
       for (Stretched& done : stretched_) done.row = -1;
-      columnPlan_ = {};
       stretchedFor_ = toCanvas;
       stretchedWeight_ = weight;
     }
@@ -349,7 +348,7 @@ class SoftwareTexture : public Texture {
       in = faded_.data();
     }
     const wide::ColumnPlan* plan =
-        wide::isAvailable() ? &columnPlan(bitmap, startX, step, count) : nullptr;
+        wide::isAvailable() ? &columnPlan(bitmap, uStart, uStep, count) : nullptr;
 
     // Magnified, neighbours on the canvas mix the same two columns, and two are mixed at once.
     int column = -1;
@@ -393,11 +392,11 @@ class SoftwareTexture : public Texture {
   }
 
   /// The plan of the draw whose rows are being stretched, made anew when another draw begins.
-  const wide::ColumnPlan& columnPlan(const Bitmap& bitmap, float startX, float step,
-                                     int count) const {
-    if (!columnPlan_.isFor(startX, step, count)) {
-      columnPlan_ = wide::ColumnPlan(startX, step, count, fixed(startX), fixed(step),
-                                     fixed(bitmap.width() + 1), bitmap.stride());
+  const wide::ColumnPlan& columnPlan(const Bitmap& bitmap, std::uint32_t uStart,
+                                     std::uint32_t uStep, int count) const {
+    if (!columnPlan_.isFor(uStart, uStep, count)) {
+      columnPlan_ =
+          wide::ColumnPlan(uStart, uStep, fixed(bitmap.width() + 1), count, bitmap.stride());
     }
     return columnPlan_;
   }

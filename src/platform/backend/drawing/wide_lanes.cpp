@@ -9,9 +9,9 @@
 
 namespace platform::wide {
 
-ColumnPlan::ColumnPlan(float x, float by, int pixels, std::uint32_t uStart, std::uint32_t uStep,
-                       std::uint32_t uEnd, int rowLength)
-    : startX(x), step(by), count(pixels) {
+ColumnPlan::ColumnPlan(std::uint32_t start, std::uint32_t step, std::uint32_t end, int pixels,
+                       int rowLength)
+    : uStart(start), uStep(step), count(pixels) {
   const int eights = pixels / kEight;
   firsts.assign(eights, -1);
   offsets.assign(static_cast<std::size_t>(eights) * kEight, 0);
@@ -21,7 +21,7 @@ ColumnPlan::ColumnPlan(float x, float by, int pixels, std::uint32_t uStart, std:
     for (int j = 0; j < kEight; ++j) {
       us[j] = uStart + static_cast<std::uint32_t>(eight * kEight + j) * uStep;
     }
-    if (std::ranges::any_of(us, [&](std::uint32_t u) { return u >= uEnd; })) continue;
+    if (std::ranges::any_of(us, [&](std::uint32_t u) { return u >= end; })) continue;
     const auto [lowest, highest] = std::ranges::minmax(us);
     const auto first = static_cast<int>(lowest >> 16);
     // Each of the two loads takes eight neighbours from the row, and must stay inside it.

@@ -23,8 +23,8 @@ std::size_t mixOver(const Pixel* upper, const Pixel* lower, std::uint32_t down, 
 /// Where the pixels of a stretched row read the bitmap's row, the same for every row of one draw,
 /// for each eight of them that lie within eight neighbouring columns.
 struct ColumnPlan {
-  float startX = 0;
-  float step = 0;
+  std::uint32_t uStart = 0;
+  std::uint32_t uStep = 0;
   int count = -1;
 
   /// For each eight: the column that the first of its mixes reads, or -1 if they are mixed one by
@@ -36,14 +36,13 @@ struct ColumnPlan {
   /// unpacking lays the pixels out, 0, 1, 4, 5 in one register and 2, 3, 6, 7 in the other.
   std::vector<std::uint16_t> weights;
 
-  /// `in` is the row in the frame's columns, `uStart` and `uStep` where the pixels read it, with 16
-  /// bits of fraction, and `uEnd` the first place that no pixel may read.
-  ColumnPlan(float x, float by, int pixels, std::uint32_t uStart, std::uint32_t uStep,
-             std::uint32_t uEnd, int rowLength);
+  /// For `pixels` pixels that read a row of `rowLength` pixels, counted in the frame's columns with
+  /// 16 bits of fraction: from `start` on, `step` apart, and nothing from `end` on.
+  ColumnPlan(std::uint32_t start, std::uint32_t step, std::uint32_t end, int pixels, int rowLength);
   ColumnPlan() = default;
 
-  bool isFor(float x, float by, int pixels) const {
-    return x == startX && by == step && pixels == count;
+  bool isFor(std::uint32_t start, std::uint32_t step, int pixels) const {
+    return start == uStart && step == uStep && pixels == count;
   }
 };
 
