@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,20 +47,24 @@ class WideLanesTest : public ::testing::Test {
 };
 
 TEST_F(WideLanesTest, MixTwoRowsOverTheCanvasAsOnePixelAtATimeDoes) {
-  for (int trial = 0; trial < 200; ++trial) {
+  for (int trial = 0; trial < 100; ++trial) {
     const int count = 1 + static_cast<int>(random_() % 61);
     const std::vector<Pixel> upper = anyRow(count);
     const std::vector<Pixel> lower = anyRow(count);
-    std::vector<Pixel> canvas = anyRow(count);
-    const std::vector<Pixel> before = canvas;
-    const std::uint32_t down = anyWeight();
+    std::vector<std::uint16_t> lanes(count / kEight * kPairLanes);
+    pairRows(upper.data(), lower.data(), count / kEight, lanes.data());
 
-    const std::size_t done = mixOver(upper.data(), lower.data(), down, canvas.data(), count);
-    ASSERT_EQ(done, static_cast<std::size_t>(count / kEight * kEight));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-      const Pixel expected =
-          i < done ? over(mixed(upper[i], lower[i], down), before[i]) : before[i];
-      ASSERT_EQ(canvas[i], expected) << "pixel " << i << " of " << count;
+    // One pair serves every row of the canvas between its two, each with its own weight.
+    for (const std::uint32_t down : {0U, 1U, anyWeight(), anyWeight(), 255U}) {
+      std::vector<Pixel> canvas = anyRow(count);
+      const std::vector<Pixel> before = canvas;
+      const std::size_t done = mixPairOver(lanes.data(), down, canvas.data(), count);
+      ASSERT_EQ(done, static_cast<std::size_t>(count / kEight * kEight));
+      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        const Pixel expected =
+            i < done ? over(mixed(upper[i], lower[i], down), before[i]) : before[i];
+        ASSERT_EQ(canvas[i], expected) << "pixel " << i << " of " << count << " by " << down;
+      }
     }
   }
 }
@@ -100,9 +105,11 @@ TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
                      .stride = static_cast<std::size_t>(bitmap.stride()),
                      .uEnd = fixed(bitmap.width() + 1),
                      .vEnd = fixed(bitmap.height() + 1)};
-  // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in.
+  // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in;
+  // crossing into the next row within an eight, and along the foot of the bitmap's frame.
   for (const double degrees : {1.5, -2.8, 37.0, 121.0}) {
-    for (const std::uint32_t weight : {kFullWeight, std::uint32_t{170}}) {
+    for (const auto& [weight, startY] : {std::pair{kFullWeight, 7.3}, std::pair{170U, 7.3},
+                                         std::pair{kFullWeight, 4.93}, std::pair{170U, 20.6}}) {
       const double angle = degrees * 3.14159265 / 180;
       Turn turn = kind;
       turn.uStep = fixed(std::cos(angle));
@@ -110,7 +117,7 @@ TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
       turn.weight = weight;
       const double startX = degrees > 90 ? 28.4 : -3.6;
       const std::uint32_t u = fixed(startX);
-      const std::uint32_t v = fixed(7.3);
+      const std::uint32_t v = fixed(startY);
       const int count = 45;
       std::vector<Pixel> canvas = anyRow(count);
       const std::vector<Pixel> before = canvas;

@@ -245,6 +245,7 @@ class SoftwareTexture : public Texture {
     // the same draw in this one.
     if (toCanvas != stretchedFor_ || weight != stretchedWeight_) {
       for (Stretched& done : stretched_) done.row = -1;
+      pair_.upperRow = -1;
       stretchedFor_ = toCanvas;
       stretchedWeight_ = weight;
     }
@@ -298,8 +299,13 @@ class SoftwareTexture : public Texture {
                                isLowerEmpty ? upper.begin : lower.begin);
     const int end =
         std::max(isUpperEmpty ? lower.end : upper.end, isLowerEmpty ? upper.end : lower.end);
-    mixOver(upper.pixels.data() + begin, lower.pixels.data() + begin, down, out + begin,
-            end - begin);
+    const std::size_t mixes = end - begin;
+    std::size_t done = 0;
+    if (wide::isAvailable()) {
+      done = wide::mixPairOver(paired(upper, lower, begin, mixes), down, out + begin, mixes);
+    }
+    mixOver(upper.pixels.data() + begin + done, lower.pixels.data() + begin + done, down,
+            out + begin + done, mixes - done);
   }
 
   /// A row of the bitmap's frame, stretched over a row of the canvas and transparent outside
@@ -309,6 +315,27 @@ class SoftwareTexture : public Texture {
     int begin = 0;
     int end = 0;
     std::vector<Pixel> pixels;
+  };
+
+  /// The two stretched rows, made ready for every row of the canvas that mixes them.
+  const std::uint16_t* paired(const Stretched& upper, const Stretched& lower, int begin,
+                              std::size_t count) const {
+    if (pair_.upperRow != upper.row || pair_.lowerRow != lower.row) {
+      pair_.upperRow = upper.row;
+      pair_.lowerRow = lower.row;
+      const std::size_t eights = count / wide::kEight;
+      pair_.lanes.resize(eights * wide::kPairLanes);
+      wide::pairRows(upper.pixels.data() + begin, lower.pixels.data() + begin, eights,
+                     pair_.lanes.data());
+    }
+    return pair_.lanes.data();
+  }
+
+  /// Two stretched rows made ready to be mixed, and which they are.
+  struct Pair {
+    int upperRow = -1;
+    int lowerRow = -1;
+    std::vector<std::uint16_t> lanes;
   };
 
   /// Of the two rows kept, the one that is not `kept` makes room if `row` is not there already.
@@ -402,7 +429,7 @@ class SoftwareTexture : public Texture {
   }
 
   /// Mixes the upper row with the lower one by `down`, as `mixed` does, and lays that over the
-  /// canvas, four pixels at a time, or eight where the processor can.
+  /// canvas, four pixels at a time: what the wide lanes leave over, or all of it without them.
   static void mixOver(const Pixel* __restrict upper, const Pixel* __restrict lower,
                       std::uint32_t down, Pixel* __restrict bottom, std::size_t count) {
     using Wide = std::uint16_t __attribute__((vector_size(32)));
@@ -411,7 +438,7 @@ class SoftwareTexture : public Texture {
     const Wide downs = lane(down) + Wide{};
     const Wide rests = lane(kFullWeight - down) + Wide{};
     const Wide full = lane(kFullWeight) + Wide{};
-    std::size_t i = wide::isAvailable() ? wide::mixOver(upper, lower, down, bottom, count) : 0;
+    std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
       WideBytes above{};
       WideBytes below{};
@@ -497,6 +524,7 @@ class SoftwareTexture : public Texture {
   bool isSolid_ = false;
   mutable std::optional<Bitmap> whole_;
   mutable std::array<Stretched, 2> stretched_;
+  mutable Pair pair_;
   mutable Transform stretchedFor_;
   mutable wide::ColumnPlan columnPlan_;
   mutable std::vector<Pixel> faded_;

@@ -79,12 +79,20 @@ WIDE __m256i scaledBy(__m256i pixels, std::uint32_t weight) {
   return _mm256_srli_epi16(_mm256_mullo_epi16(pixels, everyLane(weight)), 8);
 }
 
-/// As `over`.
+/// The canvas's pixels unpacked as `unpacked` does, but each channel in the upper byte of its lane,
+/// so that one product's upper half is the channel's share.
+template <bool kIsHigh>
+WIDE __m256i raised(__m256i pixels) {
+  const __m256i zero = _mm256_setzero_si256();
+  return kIsHigh ? _mm256_unpackhi_epi8(zero, pixels) : _mm256_unpacklo_epi8(zero, pixels);
+}
+
+/// As `over`, on a canvas `raised`.
 WIDE __m256i laidOver(__m256i top, __m256i bottom) {
   const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6,
                                           7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
   const __m256i rests = _mm256_sub_epi16(everyLane(kFullWeight), _mm256_shuffle_epi8(top, alphas));
-  return _mm256_add_epi16(top, _mm256_srli_epi16(_mm256_mullo_epi16(bottom, rests), 8));
+  return _mm256_add_epi16(top, _mm256_mulhi_epu16(bottom, rests));
 }
 
 WIDE void store(Pixel* to, __m256i low, __m256i high) {
@@ -109,33 +117,41 @@ struct Neighbours {
   __m256i belowRight;
 };
 
-/// Where the eight fall in one row of the bitmap and within eight columns, as they mostly do when a
-/// picture is turned a little, they are read as two neighbouring eights from each of the two rows
-/// and shuffled into place; elsewhere one by one. A pixel outside the bitmap reads the frame's
-/// first pixel, and is then made transparent.
-WIDE Neighbours neighbours(const Turn& turn, __m256i inside, __m256i rows, __m256i columns) {
-  const auto stride = static_cast<std::ptrdiff_t>(turn.stride);
-  const int firstColumn = _mm256_cvtsi256_si32(columns);
-  const int lastColumn = _mm256_extract_epi32(columns, 7);
-  const int lowest = std::min(firstColumn, lastColumn);
-  const __m256i firstRow = _mm256_permutevar8x32_epi32(rows, _mm256_setzero_si256());
-  const bool isInOneRow =
-      _mm256_movemask_epi8(_mm256_and_si256(inside, _mm256_cmpeq_epi32(rows, firstRow))) == -1;
-  if (isInOneRow && std::abs(lastColumn - firstColumn) < kEight && lowest + kEight + 1 <= stride) {
-    const Pixel* first = turn.corner + _mm256_cvtsi256_si32(rows) * stride + lowest;
-    const __m256i offsets = _mm256_sub_epi32(columns, _mm256_set1_epi32(lowest));
-    return {shuffled(first, offsets), shuffled(first + 1, offsets),
-            shuffled(first + stride, offsets), shuffled(first + stride + 1, offsets)};
-  }
+/// Where a picture is turned a little, as the wobbling title is, eight neighbours on the canvas
+/// read within eight neighbouring columns of the bitmap, and in one row of it or two. Then each row
+/// is read as neighbouring eights and shuffled into place, and each pixel takes its own row's.
+/// Three rows are read, whether the eight reach into the next one or not, so that the loop need not
+/// guess which; at the frame's foot the third is the second again. `upper` is where the first row
+/// is read, `upperRow` which it is and `lowest` its first column.
+WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool isAtFoot,
+                               int upperRow, int lowest, __m256i rows, __m256i columns) {
+  const Pixel* middle = upper + stride;
+  const Pixel* lower = isAtFoot ? middle : middle + stride;
+  const __m256i offsets = _mm256_sub_epi32(columns, everyPixel(lowest));
+  const __m256i upperLeft = shuffled(upper, offsets);
+  const __m256i upperRight = shuffled(upper + 1, offsets);
+  const __m256i middleLeft = shuffled(middle, offsets);
+  const __m256i middleRight = shuffled(middle + 1, offsets);
+  const __m256i isUpper = _mm256_cmpeq_epi32(rows, everyPixel(upperRow));
+  return {_mm256_blendv_epi8(middleLeft, upperLeft, isUpper),
+          _mm256_blendv_epi8(middleRight, upperRight, isUpper),
+          _mm256_blendv_epi8(shuffled(lower, offsets), middleLeft, isUpper),
+          _mm256_blendv_epi8(shuffled(lower + 1, offsets), middleRight, isUpper)};
+}
+
+/// Elsewhere the pixels are read one by one, and one outside the bitmap reads the frame's first
+/// pixel and is then made transparent.
+WIDE Neighbours neighboursApart(const Pixel* corner, std::ptrdiff_t stride, __m256i inside,
+                                __m256i rows, __m256i columns) {
   const __m256i at = _mm256_and_si256(
-      _mm256_add_epi32(_mm256_mullo_epi32(rows, everyPixel(turn.stride)), columns), inside);
-  const auto* corner = reinterpret_cast<const int*>(turn.corner);
-  return {gathered(corner, at, inside), gathered(corner + 1, at, inside),
-          gathered(corner + stride, at, inside), gathered(corner + stride + 1, at, inside)};
+      _mm256_add_epi32(_mm256_mullo_epi32(rows, everyPixel(stride)), columns), inside);
+  const auto* first = reinterpret_cast<const int*>(corner);
+  return {gathered(first, at, inside), gathered(first + 1, at, inside),
+          gathered(first + stride, at, inside), gathered(first + stride + 1, at, inside)};
 }
 
 /// Half of the eight turned pixels, filtered, faded and laid over the canvas.
-template <bool kIsHigh>
+template <bool kIsHigh, bool kIsFaded>
 WIDE __m256i filteredHalf(const Neighbours& read, __m256i across, __m256i down, __m256i under,
                           std::uint32_t weight) {
   // Each pixel's weight, in the lowest byte of its own 32 bits, for all four of its lanes.
@@ -149,8 +165,26 @@ WIDE __m256i filteredHalf(const Neighbours& read, __m256i across, __m256i down, 
       mixedBy(unpacked<kIsHigh>(read.aboveLeft), unpacked<kIsHigh>(read.aboveRight), acrossLanes),
       mixedBy(unpacked<kIsHigh>(read.belowLeft), unpacked<kIsHigh>(read.belowRight), acrossLanes),
       _mm256_shuffle_epi8(down, spread));
-  if (weight < kFullWeight) pixel = scaledBy(pixel, weight);
-  return laidOver(pixel, unpacked<kIsHigh>(under));
+  if constexpr (kIsFaded) pixel = scaledBy(pixel, weight);
+  return laidOver(pixel, raised<kIsHigh>(under));
+}
+
+// Unpacked, the upper row's channels take the first two registers of a pair's eight, and the
+// lower's less the upper's, times 128 to fill the lane up to its sign, the other two. The product
+// of that with twice the weight has in its upper half the difference times the weight over 256,
+// rounded down as the sums of `mixed` are, so that adding the upper row's channel gives exactly
+// that mix.
+WIDE void put(std::uint16_t* to, __m256i lanes) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), lanes);
+}
+
+WIDE __m256i apart(__m256i from, __m256i to) {
+  return _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
+}
+
+/// Half of an eight of a pair's lanes, mixed by twice the weight in each lane.
+WIDE __m256i mixedFromPair(const std::uint16_t* lanes, __m256i doubledWeights) {
+  return _mm256_add_epi16(load(lanes), _mm256_mulhi_epi16(load(lanes + 32), doubledWeights));
 }
 
 #undef WIDE
@@ -162,19 +196,30 @@ bool isAvailable() {
   return kIsAvailable;
 }
 
-[[gnu::target("avx2")]] std::size_t mixOver(const Pixel* upper, const Pixel* lower,
-                                            std::uint32_t down, Pixel* bottom, std::size_t count) {
-  const __m256i downs = everyLane(down);
+// Unpacked, the upper row's channels take the first two registers of an eight, and the lower's
+// less the upper's, times 128 to fill the lane's sign, the other two. The product of that with
+// twice the weight has in its upper half the difference times the weight, over 256, rounded down as
+// the sums of `mixed` are, so that adding the upper row's channel gives exactly that mix.
+[[gnu::target("avx2")]] void pairRows(const Pixel* upper, const Pixel* lower, std::size_t eights,
+                                      std::uint16_t* lanes) {
+  for (std::size_t eight = 0; eight < eights; ++eight, lanes += kPairLanes) {
+    const __m256i above = load(upper + eight * kEight);
+    const __m256i below = load(lower + eight * kEight);
+    put(lanes, unpacked<false>(above));
+    put(lanes + 16, unpacked<true>(above));
+    put(lanes + 32, apart(unpacked<false>(above), unpacked<false>(below)));
+    put(lanes + 48, apart(unpacked<true>(above), unpacked<true>(below)));
+  }
+}
+
+[[gnu::target("avx2")]] std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down,
+                                                Pixel* bottom, std::size_t count) {
+  const __m256i downs = everyLane(down * 2);
   std::size_t i = 0;
-  for (; i + kEight <= count; i += kEight) {
-    const __m256i above = load(upper + i);
-    const __m256i below = load(lower + i);
+  for (; i + kEight <= count; i += kEight, lanes += kPairLanes) {
     const __m256i under = load(bottom + i);
-    store(bottom + i,
-          laidOver(mixedBy(unpacked<false>(above), unpacked<false>(below), downs),
-                   unpacked<false>(under)),
-          laidOver(mixedBy(unpacked<true>(above), unpacked<true>(below), downs),
-                   unpacked<true>(under)));
+    store(bottom + i, laidOver(mixedFromPair(lanes, downs), raised<false>(under)),
+          laidOver(mixedFromPair(lanes + 16, downs), raised<true>(under)));
   }
   return i;
 }
@@ -194,44 +239,95 @@ bool isAvailable() {
   return eight * kEight;
 }
 
-[[gnu::target("avx2")]] int filter(const Turn& turn, std::uint32_t u, std::uint32_t v, Pixel* out,
-                                   int count) {
+namespace {
+
+/// Where the eight are not near each other, or not all inside the bitmap. Seldom needed, and kept
+/// out of the loop, whose registers it would crowd.
+[[gnu::target("avx2"), gnu::noinline]] Neighbours neighboursOf(const Turn& turn, __m256i us,
+                                                                __m256i vs) {
+  // Unsigned comparisons, by way of signed ones.
+  const __m256i sign = everyPixel(0x80000000U);
+  const __m256i inside = _mm256_and_si256(
+      _mm256_cmpgt_epi32(everyPixel(turn.uEnd ^ 0x80000000U), _mm256_xor_si256(us, sign)),
+      _mm256_cmpgt_epi32(everyPixel(turn.vEnd ^ 0x80000000U), _mm256_xor_si256(vs, sign)));
+  if (_mm256_testz_si256(inside, inside)) {
+    const __m256i none = _mm256_setzero_si256();
+    return {none, none, none, none};
+  }
+  return neighboursApart(turn.corner, static_cast<std::ptrdiff_t>(turn.stride), inside,
+                         _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
+}
+
+/// One loop for the faded and one for the rest. The turn is a copy, which the stores to the canvas
+/// cannot change, so that it is not read again after each of them.
+template <bool kIsFaded>
+[[gnu::target("avx2")]] int filterEights(const Turn turn, std::uint32_t u, std::uint32_t v,
+                                         Pixel* out, int count) {
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   __m256i us = _mm256_add_epi32(everyPixel(u), _mm256_mullo_epi32(lanes, everyPixel(turn.uStep)));
   __m256i vs = _mm256_add_epi32(everyPixel(v), _mm256_mullo_epi32(lanes, everyPixel(turn.vStep)));
-  // Unsigned comparisons, by way of signed ones.
-  const __m256i sign = everyPixel(0x80000000U);
-  const __m256i uEnd = everyPixel(turn.uEnd ^ 0x80000000U);
-  const __m256i vEnd = everyPixel(turn.vEnd ^ 0x80000000U);
-  const __m256i fraction = everyPixel(0xff);
+  const auto stride = static_cast<std::ptrdiff_t>(turn.stride);
+
+  // From the first of an eight to its last.
+  const std::uint32_t uSpan = (kEight - 1) * turn.uStep;
+  const std::uint32_t vSpan = (kEight - 1) * turn.vStep;
+  // Less than a column a pixel and a seventh of a row: the eight are near each other.
+  const auto lean = [](std::uint32_t step) {
+    return std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(step)));
+  };
+  const bool isGentle = lean(turn.uStep) < 0x10000 && lean(turn.vStep) * (kEight - 1) < 0x10000;
+  // Both ends of the eight left of this read their columns and the next eight from inside the row.
+  const std::uint32_t uNear =
+      isGentle ? std::min<std::uint32_t>(turn.uEnd, (stride - kEight) << 16) : 0;
+  const bool isRising = static_cast<std::int32_t>(turn.uStep) < 0;
+  const bool isClimbing = static_cast<std::int32_t>(turn.vStep) < 0;
+  const auto footRow = static_cast<int>(turn.vEnd >> 16);
 
   int i = 0;
-  for (; i + kEight <= count; i += kEight,
+  for (; i + kEight <= count; i += kEight, u += turn.uStep * kEight, v += turn.vStep * kEight,
                               us = _mm256_add_epi32(us, everyPixel(turn.uStep * kEight)),
                               vs = _mm256_add_epi32(vs, everyPixel(turn.vStep * kEight))) {
-    const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(uEnd, _mm256_xor_si256(us, sign)),
-                                            _mm256_cmpgt_epi32(vEnd, _mm256_xor_si256(vs, sign)));
-    if (_mm256_testz_si256(inside, inside)) continue;
-    const Neighbours read =
-        neighbours(turn, inside, _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
+    // The eight lie on a line, so they are all inside if both ends are.
+    const std::uint32_t uLast = u + uSpan;
+    const std::uint32_t vLast = v + vSpan;
+    Neighbours read;
+    if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd) {
+      const auto lowest = static_cast<int>((isRising ? uLast : u) >> 16);
+      const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
+      read = neighboursNear(turn.corner + upperRow * stride + lowest, stride,
+                            upperRow + 2 > footRow, upperRow, lowest, _mm256_srli_epi32(vs, 16),
+                            _mm256_srli_epi32(us, 16));
+    } else {
+      read = neighboursOf(turn, us, vs);
+    }
     const __m256i any = _mm256_or_si256(_mm256_or_si256(read.aboveLeft, read.aboveRight),
                                         _mm256_or_si256(read.belowLeft, read.belowRight));
     if (_mm256_testz_si256(any, any)) continue;
 
+    const __m256i fraction = everyPixel(0xff);
     const __m256i across = _mm256_and_si256(_mm256_srli_epi32(us, 8), fraction);
     const __m256i down = _mm256_and_si256(_mm256_srli_epi32(vs, 8), fraction);
     const __m256i under = load(out + i);
-    store(out + i, filteredHalf<false>(read, across, down, under, turn.weight),
-          filteredHalf<true>(read, across, down, under, turn.weight));
+    store(out + i, filteredHalf<false, kIsFaded>(read, across, down, under, turn.weight),
+          filteredHalf<true, kIsFaded>(read, across, down, under, turn.weight));
   }
   return i;
+}
+
+}  // namespace
+
+int filter(const Turn& turn, std::uint32_t u, std::uint32_t v, Pixel* out, int count) {
+  return turn.weight < kFullWeight ? filterEights<true>(turn, u, v, out, count)
+                                   : filterEights<false>(turn, u, v, out, count);
 }
 #else
 bool isAvailable() {
   return false;
 }
 
-std::size_t mixOver(const Pixel*, const Pixel*, std::uint32_t, Pixel*, std::size_t) {
+void pairRows(const Pixel*, const Pixel*, std::size_t, std::uint16_t*) {}
+
+std::size_t mixPairOver(const std::uint16_t*, std::uint32_t, Pixel*, std::size_t) {
   return 0;
 }
 

@@ -16,9 +16,18 @@ constexpr int kEight = 8;
 
 bool isAvailable();
 
-/// Mixes the upper row with the lower one by `down`, as `mixed` does, and lays that over `bottom`.
-std::size_t mixOver(const Pixel* upper, const Pixel* lower, std::uint32_t down, Pixel* bottom,
-                    std::size_t count);
+/// Each eight of two rows made ready by `pairRows` takes this many lanes.
+constexpr int kPairLanes = 8 * kEight;
+
+/// Makes two rows that many rows of the canvas mix, each by its own weight, as they do where a
+/// picture is magnified, ready for `mixPairOver`: for each of the `eights`, the upper row's
+/// channels, and how far the lower row's lie from them, so that a mix takes one product a channel.
+void pairRows(const Pixel* upper, const Pixel* lower, std::size_t eights, std::uint16_t* lanes);
+
+/// Mixes the upper row with the lower one by `down`, as `mixed` does, from the two rows made ready
+/// by `pairRows`, and lays that over `bottom`, for as many whole eights as `count` holds.
+std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down, Pixel* bottom,
+                        std::size_t count);
 
 /// Where the pixels of a stretched row read the bitmap's row, the same for every row of one draw,
 /// for each eight of them that lie within eight neighbouring columns.
