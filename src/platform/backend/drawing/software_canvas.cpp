@@ -346,12 +346,19 @@ class SoftwareTexture : public Texture {
     }
     Stretched& made = stretched_[0].row == kept ? stretched_[1] : stretched_[0];
     made.row = row;
-    made.pixels.assign(count, 0);
+    made.pixels.resize(count);
     made.begin = made.end = 0;
-    if (row >= static_cast<int>(extents_.size())) return made;
+    // What the stretch leaves is transparent: another row that is mixed with this one may reach
+    // further.
+    const auto clearedAround = [&made, count](int begin, int end) -> const Stretched& {
+      std::fill_n(made.pixels.begin(), begin, 0);
+      std::fill(made.pixels.begin() + end, made.pixels.begin() + count, 0);
+      return made;
+    };
+    if (row >= static_cast<int>(extents_.size())) return clearedAround(count, count);
     // Counted in the frame's columns, a mix that starts at `column` reads it and the next one.
     const Extent& extent = extents_[row];
-    if (extent.begin == extent.end) return made;
+    if (extent.begin == extent.end) return clearedAround(count, count);
 
     // The pixels of the row whose mix starts between those columns.
     float first = 0;
@@ -359,21 +366,19 @@ class SoftwareTexture : public Texture {
     narrow(startX - extent.begin, step, extent.end + 1 - extent.begin, first, last);
     const int begin = std::max(0, static_cast<int>(std::floor(first)));
     const int end = std::min(count, static_cast<int>(std::ceil(last)) + 1);
-    if (begin >= end) return made;
+    if (begin >= end) return clearedAround(count, count);
     made.begin = begin;
     made.end = end;
+    clearedAround(begin, end);
 
     const Pixel* in = bitmap.row(-1) - 1 + static_cast<std::ptrdiff_t>(row) * bitmap.stride();
+    // Each of the row's pixels is faded as it is read.
+    const auto read = [in, weight](int at) {
+      return weight < kFullWeight ? scaled(in[at], weight) : in[at];
+    };
     const std::uint32_t uStep = fixed(step);
     const std::uint32_t uEnd = fixed(bitmap.width() + 1);
     const std::uint32_t uStart = fixed(startX);
-    if (weight < kFullWeight) {
-      // Faded once, the row's pixels serve every pixel that mixes them.
-      faded_.resize(bitmap.stride());
-      std::transform(in, in + bitmap.stride(), faded_.begin(),
-                     [weight](Pixel pixel) { return scaled(pixel, weight); });
-      in = faded_.data();
-    }
     const wide::ColumnPlan* plan =
         wide::isAvailable() ? &columnPlan(bitmap, uStart, uStep, count) : nullptr;
 
@@ -384,8 +389,8 @@ class SoftwareTexture : public Texture {
     Lanes rights{};
     for (int i = begin; i < end;) {
       if (plan && i % wide::kEight == 0) {
-        const int reached =
-            wide::stretch(in, *plan, i / wide::kEight, end / wide::kEight, made.pixels.data());
+        const int reached = wide::stretch(in, *plan, i / wide::kEight, end / wide::kEight, weight,
+                                          made.pixels.data());
         if (reached > i) {
           i = reached;
           column = -1;
@@ -398,8 +403,8 @@ class SoftwareTexture : public Texture {
         continue;
       }
       if (const int at = static_cast<int>(u >> 16); at != column) {
-        const Pixel left = at == column + 1 ? right : in[at];
-        right = in[at + 1];
+        const Pixel left = at == column + 1 ? right : read(at);
+        right = read(at + 1);
         lefts = pairOf(left, left);
         rights = pairOf(right, right);
         column = at;
@@ -527,7 +532,6 @@ class SoftwareTexture : public Texture {
   mutable Pair pair_;
   mutable Transform stretchedFor_;
   mutable wide::ColumnPlan columnPlan_;
-  mutable std::vector<Pixel> faded_;
   mutable std::uint32_t stretchedWeight_ = 0;
 };
 

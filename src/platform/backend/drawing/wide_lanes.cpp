@@ -79,6 +79,11 @@ WIDE __m256i scaledBy(__m256i pixels, std::uint32_t weight) {
   return _mm256_srli_epi16(_mm256_mullo_epi16(pixels, everyLane(weight)), 8);
 }
 
+template <bool kIsFaded>
+WIDE __m256i fadedBy(__m256i pixels, std::uint32_t weight) {
+  return kIsFaded ? scaledBy(pixels, weight) : pixels;
+}
+
 /// The canvas's pixels unpacked as `unpacked` does, but each channel in the upper byte of its lane,
 /// so that one product's upper half is the channel's share.
 template <bool kIsHigh>
@@ -224,8 +229,11 @@ bool isAvailable() {
   return i;
 }
 
-[[gnu::target("avx2")]] int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last,
-                                    Pixel* out) {
+namespace {
+
+template <bool kIsFaded>
+[[gnu::target("avx2")]] int stretchEights(const Pixel* in, const ColumnPlan& plan, int eight,
+                                          int last, std::uint32_t weight, Pixel* out) {
   for (; eight < last && plan.firsts[eight] >= 0; ++eight) {
     const __m256i columns = load(&plan.offsets[eight * kEight]);
     const Pixel* from = in + plan.firsts[eight];
@@ -233,10 +241,20 @@ bool isAvailable() {
     const __m256i rights = shuffled(from + 1, columns);
     const std::uint16_t* weights = &plan.weights[static_cast<std::size_t>(eight) * kEight * 4];
     store(out + eight * kEight,
-          mixedBy(unpacked<false>(lefts), unpacked<false>(rights), load(weights)),
-          mixedBy(unpacked<true>(lefts), unpacked<true>(rights), load(weights + 16)));
+          mixedBy(fadedBy<kIsFaded>(unpacked<false>(lefts), weight),
+                  fadedBy<kIsFaded>(unpacked<false>(rights), weight), load(weights)),
+          mixedBy(fadedBy<kIsFaded>(unpacked<true>(lefts), weight),
+                  fadedBy<kIsFaded>(unpacked<true>(rights), weight), load(weights + 16)));
   }
   return eight * kEight;
+}
+
+}  // namespace
+
+int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last, std::uint32_t weight,
+            Pixel* out) {
+  return weight < kFullWeight ? stretchEights<true>(in, plan, eight, last, weight, out)
+                              : stretchEights<false>(in, plan, eight, last, weight, out);
 }
 
 namespace {
@@ -244,7 +262,7 @@ namespace {
 /// Where the eight are not near each other, or not all inside the bitmap. Seldom needed, and kept
 /// out of the loop, whose registers it would crowd.
 [[gnu::target("avx2"), gnu::noinline]] Neighbours neighboursOf(const Turn& turn, __m256i us,
-                                                                __m256i vs) {
+                                                               __m256i vs) {
   // Unsigned comparisons, by way of signed ones.
   const __m256i sign = everyPixel(0x80000000U);
   const __m256i inside = _mm256_and_si256(
@@ -294,9 +312,9 @@ template <bool kIsFaded>
     if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd) {
       const auto lowest = static_cast<int>((isRising ? uLast : u) >> 16);
       const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
-      read = neighboursNear(turn.corner + upperRow * stride + lowest, stride,
-                            upperRow + 2 > footRow, upperRow, lowest, _mm256_srli_epi32(vs, 16),
-                            _mm256_srli_epi32(us, 16));
+      read =
+          neighboursNear(turn.corner + upperRow * stride + lowest, stride, upperRow + 2 > footRow,
+                         upperRow, lowest, _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
     } else {
       read = neighboursOf(turn, us, vs);
     }
@@ -331,7 +349,7 @@ std::size_t mixPairOver(const std::uint16_t*, std::uint32_t, Pixel*, std::size_t
   return 0;
 }
 
-int stretch(const Pixel*, const ColumnPlan&, int eight, int, Pixel*) {
+int stretch(const Pixel*, const ColumnPlan&, int eight, int, std::uint32_t, Pixel*) {
   return eight * kEight;
 }
 
