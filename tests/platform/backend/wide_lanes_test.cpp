@@ -113,14 +113,17 @@ TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
                      .uEnd = fixed(bitmap.width() + 1),
                      .vEnd = fixed(bitmap.height() + 1)};
   // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in;
-  // crossing into the next row within an eight, and along the foot of the bitmap's frame.
-  for (const double degrees : {1.5, -2.8, 37.0, 121.0}) {
+  // crossing into the next row within an eight, and along the foot of the bitmap's frame. The last
+  // reads a little more than a column a pixel, as a picture drawn a little smaller than its bitmap
+  // does, so that some eights reach into a ninth column and others do not.
+  for (const auto& [degrees, shrink] :
+       {std::pair{1.5, 1.0}, {-2.8, 1.0}, {37.0, 1.0}, {121.0, 1.0}, {0.3, 1.1}}) {
     for (const auto& [weight, startY] : {std::pair{kFullWeight, 7.3}, std::pair{170U, 7.3},
                                          std::pair{kFullWeight, 4.93}, std::pair{170U, 20.6}}) {
       const double angle = degrees * 3.14159265 / 180;
       Turn turn = kind;
-      turn.uStep = fixed(std::cos(angle));
-      turn.vStep = fixed(std::sin(angle));
+      turn.uStep = fixed(std::cos(angle) * shrink);
+      turn.vStep = fixed(std::sin(angle) * shrink);
       turn.weight = weight;
       const double startX = degrees > 90 ? 28.4 : -3.6;
       const std::uint32_t u = fixed(startX);

@@ -289,12 +289,14 @@ template <bool kIsFaded>
   // From the first of an eight to its last.
   const std::uint32_t uSpan = (kEight - 1) * turn.uStep;
   const std::uint32_t vSpan = (kEight - 1) * turn.vStep;
-  // Less than a column a pixel and a seventh of a row: the eight are near each other.
+  // Less than a seventh of a row a pixel keeps the eight within two rows, and about a column a
+  // pixel within eight columns, mostly: each eight is asked.
   const auto lean = [](std::uint32_t step) {
     return std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(step)));
   };
-  const bool isGentle = lean(turn.uStep) < 0x10000 && lean(turn.vStep) * (kEight - 1) < 0x10000;
-  // Both ends of the eight left of this read their columns and the next eight from inside the row.
+  const bool isGentle = lean(turn.uStep) * (kEight - 1) < kEight * 0x10000 &&
+                        lean(turn.vStep) * (kEight - 1) < 0x10000;
+  // Both ends of an eight left of this read their columns and the next eight from inside the row.
   const std::uint32_t uNear =
       isGentle ? std::min<std::uint32_t>(turn.uEnd, (stride - kEight) << 16) : 0;
   const bool isRising = static_cast<std::int32_t>(turn.uStep) < 0;
@@ -309,8 +311,10 @@ template <bool kIsFaded>
     const std::uint32_t uLast = u + uSpan;
     const std::uint32_t vLast = v + vSpan;
     Neighbours read;
-    if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd) {
-      const auto lowest = static_cast<int>((isRising ? uLast : u) >> 16);
+    const auto lowest = static_cast<int>((isRising ? uLast : u) >> 16);
+    const auto highest = static_cast<int>((isRising ? u : uLast) >> 16);
+    if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd &&
+        highest - lowest < kEight) {
       const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
       read =
           neighboursNear(turn.corner + upperRow * stride + lowest, stride, upperRow + 2 > footRow,
