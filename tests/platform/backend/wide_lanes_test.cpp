@@ -54,16 +54,27 @@ TEST_F(WideLanesTest, MixTwoRowsOverTheCanvasAsOnePixelAtATimeDoes) {
     std::vector<std::uint16_t> lanes(count / kEight * kPairLanes);
     pairRows(upper.data(), lower.data(), count / kEight, lanes.data());
 
-    // One pair serves every row of the canvas between its two, each with its own weight.
+    // One pair serves every row of the canvas between its two, each with its own weight, one row
+    // at a time or two.
     for (const std::uint32_t down : {0U, 1U, anyWeight(), anyWeight(), 255U}) {
-      std::vector<Pixel> canvas = anyRow(count);
-      const std::vector<Pixel> before = canvas;
-      const std::size_t done = mixPairOver(lanes.data(), down, canvas.data(), count);
-      ASSERT_EQ(done, static_cast<std::size_t>(count / kEight * kEight));
-      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        const Pixel expected =
-            i < done ? over(mixed(upper[i], lower[i], down), before[i]) : before[i];
-        ASSERT_EQ(canvas[i], expected) << "pixel " << i << " of " << count << " by " << down;
+      for (const bool hasNext : {false, true}) {
+        std::vector<Pixel> canvas = anyRow(count);
+        std::vector<Pixel> next = anyRow(count);
+        const std::vector<Pixel> before = canvas;
+        const std::vector<Pixel> nextBefore = next;
+        const std::uint32_t nextDown = anyWeight();
+        const std::size_t done = mixPairOver(lanes.data(), down, canvas.data(), nextDown,
+                                             hasNext ? next.data() : nullptr, count);
+        ASSERT_EQ(done, static_cast<std::size_t>(count / kEight * kEight));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+          const Pixel expected =
+              i < done ? over(mixed(upper[i], lower[i], down), before[i]) : before[i];
+          ASSERT_EQ(canvas[i], expected) << "pixel " << i << " of " << count << " by " << down;
+          const Pixel nextExpected = i < done && hasNext
+                                         ? over(mixed(upper[i], lower[i], nextDown), nextBefore[i])
+                                         : nextBefore[i];
+          ASSERT_EQ(next[i], nextExpected) << "pixel " << i << " of the next row by " << nextDown;
+        }
       }
     }
   }

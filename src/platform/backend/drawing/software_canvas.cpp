@@ -254,58 +254,60 @@ class SoftwareTexture : public Texture {
     const int bottom = std::min(coveredBottom, band.bottom);
     const int width = band.width;
 
-    for (int y = top; y < bottom; ++y) {
+    const Vec2 step = toBitmap->xAxis;
+    // Where a row of the canvas starts reading the bitmap, and how many of its pixels do.
+    struct Reach {
+      Vec2 start;
+      int first = 0;
+      int count = 0;
+    };
+    const auto reachOf = [&](int y) -> std::optional<Reach> {
       // Counted from the centre of the first pixel of the bitmap's frame.
       const Vec2 start = toBitmap->apply(Vec2{0.5F, y + 0.5F}) + Vec2{0.5F, 0.5F};
-      const Vec2 step = toBitmap->xAxis;
       float begin = 0;
       float end = width;
       narrow(start.x, step.x, bitmap.width() + 1, begin, end);
       narrow(start.y, step.y, bitmap.height() + 1, begin, end);
-      if (begin >= end) continue;
+      if (begin >= end) return std::nullopt;
       const int first = std::ceil(begin);
-      const int count = std::ceil(end) - first;
-      // Rows stretched once serve every row of the canvas only if they all start alike.
-      if (step.y == 0 && toBitmap->yAxis.x == 0) {
-        filterUprightRow(bitmap, start + step * first, step.x, weight, band.row(y) + first, count);
-      } else {
-        filterRow(bitmap, start + step * first, step, weight, band.row(y) + first, count);
+      return Reach{start + step * first, first, static_cast<int>(std::ceil(end)) - first};
+    };
+    // Rows stretched once serve every row of the canvas only if they all start alike.
+    const bool isUpright = step.y == 0 && toBitmap->yAxis.x == 0;
+
+    for (int y = top; y < bottom; ++y) {
+      const auto reach = reachOf(y);
+      if (!reach) continue;
+      if (!isUpright) {
+        filterRow(bitmap, reach->start, step, weight, band.row(y) + reach->first, reach->count);
+        continue;
       }
+      // The next row of the canvas mostly mixes the same two rows of the bitmap, and is mixed in
+      // the same pass.
+      const Row row = {fixed(reach->start.y), band.row(y) + reach->first};
+      std::optional<Row> next;
+      if (const auto nextReach = y + 1 < bottom ? reachOf(y + 1) : std::nullopt) {
+        const Row below = {fixed(nextReach->start.y), band.row(y + 1) + nextReach->first};
+        if (nextReach->first == reach->first && nextReach->count == reach->count &&
+            isMixedAlike(row, below)) {
+          next = below;
+          ++y;
+        }
+      }
+      filterUprightRow(bitmap, reach->start.x, step.x, weight, reach->count, row, next);
     }
   }
 
-  /// Along a row of the canvas, an upright bitmap is read from the same two of its rows, and the
-  /// rows below read the same two again until the next row of the bitmap is reached. So each row
-  /// of the bitmap is stretched across the canvas once, however far it is magnified, and every
-  /// pixel of the canvas only mixes the two stretched rows and blends: no sampling.
-  void filterUprightRow(const Bitmap& bitmap, Vec2 start, float step, std::uint32_t weight,
-                        Pixel* out, int count) const {
-    const std::uint32_t v = fixed(start.y);
-    if (v >= fixed(bitmap.height() + 1)) return;
-    const int upperRow = static_cast<int>(v >> 16);
-    const std::uint32_t down = v >> 8 & 0xff;
-    const Stretched& upper =
-        stretched(bitmap, upperRow, upperRow + 1, start.x, step, weight, count);
-    if (down == 0) {
-      layOver(upper.pixels.data() + upper.begin, out + upper.begin, upper.end - upper.begin);
-      return;
-    }
-    const Stretched& lower =
-        stretched(bitmap, upperRow + 1, upperRow, start.x, step, weight, count);
-    const bool isUpperEmpty = upper.begin == upper.end;
-    const bool isLowerEmpty = lower.begin == lower.end;
-    if (isUpperEmpty && isLowerEmpty) return;
-    const int begin = std::min(isUpperEmpty ? lower.begin : upper.begin,
-                               isLowerEmpty ? upper.begin : lower.begin);
-    const int end =
-        std::max(isUpperEmpty ? lower.end : upper.end, isLowerEmpty ? upper.end : lower.end);
-    const std::size_t mixes = end - begin;
-    std::size_t done = 0;
-    if (wide::isAvailable()) {
-      done = wide::mixPairOver(paired(upper, lower, begin, mixes), down, out + begin, mixes);
-    }
-    mixOver(upper.pixels.data() + begin + done, lower.pixels.data() + begin + done, down,
-            out + begin + done, mixes - done);
+  /// A row of the canvas that reads the bitmap from `v` down, and where it is drawn.
+  struct Row {
+    std::uint32_t v;
+    Pixel* out;
+  };
+
+  /// Whether two rows of the canvas mix the same two rows of the bitmap, each by some of both.
+  static bool isMixedAlike(const Row& upper, const Row& lower) {
+    return upper.v >> 16 == lower.v >> 16 && (upper.v >> 8 & 0xff) != 0 &&
+           (lower.v >> 8 & 0xff) != 0;
   }
 
   /// A row of the bitmap's frame, stretched over a row of the canvas and transparent outside
@@ -316,6 +318,44 @@ class SoftwareTexture : public Texture {
     int end = 0;
     std::vector<Pixel> pixels;
   };
+
+  /// Along a row of the canvas, an upright bitmap is read from the same two of its rows, and the
+  /// rows below read the same two again until the next row of the bitmap is reached. So each row
+  /// of the bitmap is stretched across the canvas once, however far it is magnified, and every
+  /// pixel of the canvas only mixes the two stretched rows and blends: no sampling. `next` is the
+  /// row below, drawn in the same pass, if it mixes the same two.
+  void filterUprightRow(const Bitmap& bitmap, float startX, float step, std::uint32_t weight,
+                        int count, const Row& row, const std::optional<Row>& next) const {
+    const std::uint32_t v = row.v;
+    if (v >= fixed(bitmap.height() + 1)) return;
+    const int upperRow = static_cast<int>(v >> 16);
+    const std::uint32_t down = v >> 8 & 0xff;
+    const Stretched& upper = stretched(bitmap, upperRow, upperRow + 1, startX, step, weight, count);
+    if (down == 0) {
+      layOver(upper.pixels.data() + upper.begin, row.out + upper.begin, upper.end - upper.begin);
+      return;
+    }
+    const Stretched& lower = stretched(bitmap, upperRow + 1, upperRow, startX, step, weight, count);
+    const bool isUpperEmpty = upper.begin == upper.end;
+    const bool isLowerEmpty = lower.begin == lower.end;
+    if (isUpperEmpty && isLowerEmpty) return;
+    const int begin = std::min(isUpperEmpty ? lower.begin : upper.begin,
+                               isLowerEmpty ? upper.begin : lower.begin);
+    const int end =
+        std::max(isUpperEmpty ? lower.end : upper.end, isLowerEmpty ? upper.end : lower.end);
+    const std::size_t mixes = end - begin;
+    const std::uint32_t nextDown = next ? next->v >> 8 & 0xff : 0;
+    Pixel* const nextOut = next ? next->out + begin : nullptr;
+    std::size_t done = 0;
+    if (wide::isAvailable()) {
+      done = wide::mixPairOver(paired(upper, lower, begin, mixes), down, row.out + begin, nextDown,
+                               nextOut, mixes);
+    }
+    const Pixel* const upperPixels = upper.pixels.data() + begin + done;
+    const Pixel* const lowerPixels = lower.pixels.data() + begin + done;
+    mixOver(upperPixels, lowerPixels, down, row.out + begin + done, mixes - done);
+    if (next) mixOver(upperPixels, lowerPixels, nextDown, nextOut + done, mixes - done);
+  }
 
   /// The two stretched rows, made ready for every row of the canvas that mixes them.
   const std::uint16_t* paired(const Stretched& upper, const Stretched& lower, int begin,

@@ -187,9 +187,21 @@ WIDE __m256i apart(__m256i from, __m256i to) {
   return _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
 }
 
-/// Half of an eight of a pair's lanes, mixed by twice the weight in each lane.
-WIDE __m256i mixedFromPair(const std::uint16_t* lanes, __m256i doubledWeights) {
-  return _mm256_add_epi16(load(lanes), _mm256_mulhi_epi16(load(lanes + 32), doubledWeights));
+/// An eight of a pair's lanes.
+struct PairEight {
+  __m256i upperLow;
+  __m256i upperHigh;
+  __m256i apartLow;
+  __m256i apartHigh;
+};
+
+WIDE PairEight pairEight(const std::uint16_t* lanes) {
+  return {load(lanes), load(lanes + 16), load(lanes + 32), load(lanes + 48)};
+}
+
+/// Half of an eight of a pair, mixed by twice the weight in each lane.
+WIDE __m256i mixedFromPair(__m256i upper, __m256i apart, __m256i doubledWeights) {
+  return _mm256_add_epi16(upper, _mm256_mulhi_epi16(apart, doubledWeights));
 }
 
 #undef WIDE
@@ -217,16 +229,38 @@ bool isAvailable() {
   }
 }
 
-[[gnu::target("avx2")]] std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down,
-                                                Pixel* bottom, std::size_t count) {
+namespace {
+
+template <bool kHasNext>
+[[gnu::target("avx2")]] std::size_t mixPairOverRows(const std::uint16_t* lanes, std::uint32_t down,
+                                                    Pixel* bottom, std::uint32_t nextDown,
+                                                    Pixel* next, std::size_t count) {
   const __m256i downs = everyLane(down * 2);
+  const __m256i nextDowns = everyLane(nextDown * 2);
   std::size_t i = 0;
   for (; i + kEight <= count; i += kEight, lanes += kPairLanes) {
+    const PairEight pair = pairEight(lanes);
     const __m256i under = load(bottom + i);
-    store(bottom + i, laidOver(mixedFromPair(lanes, downs), raised<false>(under)),
-          laidOver(mixedFromPair(lanes + 16, downs), raised<true>(under)));
+    store(bottom + i,
+          laidOver(mixedFromPair(pair.upperLow, pair.apartLow, downs), raised<false>(under)),
+          laidOver(mixedFromPair(pair.upperHigh, pair.apartHigh, downs), raised<true>(under)));
+    if constexpr (kHasNext) {
+      const __m256i below = load(next + i);
+      store(
+          next + i,
+          laidOver(mixedFromPair(pair.upperLow, pair.apartLow, nextDowns), raised<false>(below)),
+          laidOver(mixedFromPair(pair.upperHigh, pair.apartHigh, nextDowns), raised<true>(below)));
+    }
   }
   return i;
+}
+
+}  // namespace
+
+std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down, Pixel* bottom,
+                        std::uint32_t nextDown, Pixel* next, std::size_t count) {
+  return next ? mixPairOverRows<true>(lanes, down, bottom, nextDown, next, count)
+              : mixPairOverRows<false>(lanes, down, bottom, nextDown, next, count);
 }
 
 namespace {
@@ -349,7 +383,8 @@ bool isAvailable() {
 
 void pairRows(const Pixel*, const Pixel*, std::size_t, std::uint16_t*) {}
 
-std::size_t mixPairOver(const std::uint16_t*, std::uint32_t, Pixel*, std::size_t) {
+std::size_t mixPairOver(const std::uint16_t*, std::uint32_t, Pixel*, std::uint32_t, Pixel*,
+                        std::size_t) {
   return 0;
 }
 

@@ -25,9 +25,11 @@ constexpr int kPairLanes = 8 * kEight;
 void pairRows(const Pixel* upper, const Pixel* lower, std::size_t eights, std::uint16_t* lanes);
 
 /// Mixes the upper row with the lower one by `down`, as `mixed` does, from the two rows made ready
-/// by `pairRows`, and lays that over `bottom`, for as many whole eights as `count` holds.
+/// by `pairRows`, and lays that over `bottom`, for as many whole eights as `count` holds. Where
+/// `next` is given, the same is done by `nextDown` over it in the same pass, as the next row of the
+/// canvas mostly mixes the same two rows.
 std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down, Pixel* bottom,
-                        std::size_t count);
+                        std::uint32_t nextDown, Pixel* next, std::size_t count);
 
 /// Where the pixels of a stretched row read the bitmap's row, the same for every row of one draw,
 /// for each eight of them that lie within eight neighbouring columns.
