@@ -82,34 +82,39 @@ TEST_F(WideLanesTest, MixTwoRowsOverTheCanvasAsOnePixelAtATimeDoes) {
 
 TEST_F(WideLanesTest, StretchARowAsOnePixelAtATimeDoes) {
   // Magnified, mirrored, all but unscaled and shrunk: only the last leaves every eight to be done
-  // one by one, as its eights reach across more than eight columns. Faded as the orb is, and not.
+  // one by one, as its eights reach across more than eight columns.
   for (const double step : {0.143, -0.25, 0.99, 1.6}) {
-    for (const std::uint32_t weight : {kFullWeight, std::uint32_t{192}}) {
-      const int width = 120;
-      std::vector<Pixel> row = anyRow(width + 2);
-      row.front() = row.back() = 0;
-      const int count = 96;
-      const double start = step > 0 ? 0.3 : width - 19.3;
-      const ColumnPlan plan(fixed(start), fixed(step), fixed(width + 1), count, width + 2);
-      std::vector<Pixel> out(count, 0);
-      const auto read = [&](std::uint32_t column) {
-        return weight < kFullWeight ? scaled(row[column], weight) : row[column];
-      };
+    const int width = 120;
+    std::vector<Pixel> row = anyRow(width + 2);
+    row.front() = row.back() = 0;
+    const int count = 96;
+    const double start = step > 0 ? 0.3 : width - 19.3;
+    const ColumnPlan plan(fixed(start), fixed(step), fixed(width + 1), count, width + 2);
+    std::vector<Pixel> out(count, 0);
 
-      // As the canvas does, an eight left to be done one by one is passed over.
-      int eightsDone = 0;
-      for (int eight = 0; eight < count / kEight; ++eight) {
-        if (stretch(row.data(), plan, eight, eight + 1, weight, out.data()) == eight * kEight) {
-          continue;
-        }
-        ++eightsDone;
-        for (int i = eight * kEight; i < (eight + 1) * kEight; ++i) {
-          const std::uint32_t u = fixed(start) + static_cast<std::uint32_t>(i) * fixed(step);
-          ASSERT_EQ(out[i], mixed(read(u >> 16), read((u >> 16) + 1), u >> 8 & 0xff))
-              << "pixel " << i << " at a step of " << step << " faded to " << weight;
-        }
+    // As the canvas does, an eight left to be done one by one is passed over.
+    int eightsDone = 0;
+    for (int eight = 0; eight < count / kEight; ++eight) {
+      if (stretch(row.data(), plan, eight, eight + 1, out.data()) == eight * kEight) continue;
+      ++eightsDone;
+      for (int i = eight * kEight; i < (eight + 1) * kEight; ++i) {
+        const std::uint32_t u = fixed(start) + static_cast<std::uint32_t>(i) * fixed(step);
+        ASSERT_EQ(out[i], mixed(row[u >> 16], row[(u >> 16) + 1], u >> 8 & 0xff))
+            << "pixel " << i << " at a step of " << step;
       }
-      EXPECT_EQ(eightsDone, std::abs(step) < 1 ? count / kEight : 0) << step;
+    }
+    EXPECT_EQ(eightsDone, std::abs(step) < 1 ? count / kEight : 0) << step;
+  }
+}
+
+TEST_F(WideLanesTest, FadeARowAsOnePixelAtATimeDoes) {
+  const std::vector<Pixel> row = anyRow(45);
+  for (const std::uint32_t weight : {0U, 1U, 192U, 255U}) {
+    std::vector<Pixel> out(row.size(), 0);
+    const std::size_t done = fade(row.data(), weight, out.data(), row.size());
+    ASSERT_EQ(done, row.size() / kEight * kEight);
+    for (std::size_t i = 0; i < done; ++i) {
+      ASSERT_EQ(out[i], scaled(row[i], weight)) << "pixel " << i << " faded to " << weight;
     }
   }
 }

@@ -412,10 +412,14 @@ class SoftwareTexture : public Texture {
     clearedAround(begin, end);
 
     const Pixel* in = bitmap.row(-1) - 1 + static_cast<std::ptrdiff_t>(row) * bitmap.stride();
-    // Each of the row's pixels is faded as it is read.
-    const auto read = [in, weight](int at) {
-      return weight < kFullWeight ? scaled(in[at], weight) : in[at];
-    };
+    if (weight < kFullWeight) {
+      // Faded once, the row's pixels serve every pixel that mixes them.
+      const auto length = static_cast<std::size_t>(bitmap.stride());
+      faded_.resize(length);
+      std::size_t i = wide::isAvailable() ? wide::fade(in, weight, faded_.data(), length) : 0;
+      for (; i < length; ++i) faded_[i] = scaled(in[i], weight);
+      in = faded_.data();
+    }
     const std::uint32_t uStep = fixed(step);
     const std::uint32_t uEnd = fixed(bitmap.width() + 1);
     const std::uint32_t uStart = fixed(startX);
@@ -429,8 +433,8 @@ class SoftwareTexture : public Texture {
     Lanes rights{};
     for (int i = begin; i < end;) {
       if (plan && i % wide::kEight == 0) {
-        const int reached = wide::stretch(in, *plan, i / wide::kEight, end / wide::kEight, weight,
-                                          made.pixels.data());
+        const int reached =
+            wide::stretch(in, *plan, i / wide::kEight, end / wide::kEight, made.pixels.data());
         if (reached > i) {
           i = reached;
           column = -1;
@@ -443,8 +447,8 @@ class SoftwareTexture : public Texture {
         continue;
       }
       if (const int at = static_cast<int>(u >> 16); at != column) {
-        const Pixel left = at == column + 1 ? right : read(at);
-        right = read(at + 1);
+        const Pixel left = at == column + 1 ? right : in[at];
+        right = in[at + 1];
         lefts = pairOf(left, left);
         rights = pairOf(right, right);
         column = at;
@@ -572,6 +576,7 @@ class SoftwareTexture : public Texture {
   mutable Pair pair_;
   mutable Transform stretchedFor_;
   mutable wide::ColumnPlan columnPlan_;
+  mutable std::vector<Pixel> faded_;
   mutable std::uint32_t stretchedWeight_ = 0;
 };
 

@@ -79,11 +79,6 @@ WIDE __m256i scaledBy(__m256i pixels, std::uint32_t weight) {
   return _mm256_srli_epi16(_mm256_mullo_epi16(pixels, everyLane(weight)), 8);
 }
 
-template <bool kIsFaded>
-WIDE __m256i fadedBy(__m256i pixels, std::uint32_t weight) {
-  return kIsFaded ? scaledBy(pixels, weight) : pixels;
-}
-
 /// The canvas's pixels unpacked as `unpacked` does, but each channel in the upper byte of its lane,
 /// so that one product's upper half is the channel's share.
 template <bool kIsHigh>
@@ -263,11 +258,19 @@ std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down, Pixel* b
               : mixPairOverRows<false>(lanes, down, bottom, nextDown, next, count);
 }
 
-namespace {
+[[gnu::target("avx2")]] std::size_t fade(const Pixel* in, std::uint32_t weight, Pixel* out,
+                                         std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kEight <= count; i += kEight) {
+    const __m256i pixels = load(in + i);
+    store(out + i, scaledBy(unpacked<false>(pixels), weight),
+          scaledBy(unpacked<true>(pixels), weight));
+  }
+  return i;
+}
 
-template <bool kIsFaded>
-[[gnu::target("avx2")]] int stretchEights(const Pixel* in, const ColumnPlan& plan, int eight,
-                                          int last, std::uint32_t weight, Pixel* out) {
+[[gnu::target("avx2")]] int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last,
+                                    Pixel* out) {
   for (; eight < last && plan.firsts[eight] >= 0; ++eight) {
     const __m256i columns = load(&plan.offsets[eight * kEight]);
     const Pixel* from = in + plan.firsts[eight];
@@ -275,20 +278,10 @@ template <bool kIsFaded>
     const __m256i rights = shuffled(from + 1, columns);
     const std::uint16_t* weights = &plan.weights[static_cast<std::size_t>(eight) * kEight * 4];
     store(out + eight * kEight,
-          mixedBy(fadedBy<kIsFaded>(unpacked<false>(lefts), weight),
-                  fadedBy<kIsFaded>(unpacked<false>(rights), weight), load(weights)),
-          mixedBy(fadedBy<kIsFaded>(unpacked<true>(lefts), weight),
-                  fadedBy<kIsFaded>(unpacked<true>(rights), weight), load(weights + 16)));
+          mixedBy(unpacked<false>(lefts), unpacked<false>(rights), load(weights)),
+          mixedBy(unpacked<true>(lefts), unpacked<true>(rights), load(weights + 16)));
   }
   return eight * kEight;
-}
-
-}  // namespace
-
-int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last, std::uint32_t weight,
-            Pixel* out) {
-  return weight < kFullWeight ? stretchEights<true>(in, plan, eight, last, weight, out)
-                              : stretchEights<false>(in, plan, eight, last, weight, out);
 }
 
 namespace {
@@ -388,7 +381,11 @@ std::size_t mixPairOver(const std::uint16_t*, std::uint32_t, Pixel*, std::uint32
   return 0;
 }
 
-int stretch(const Pixel*, const ColumnPlan&, int eight, int, std::uint32_t, Pixel*) {
+std::size_t fade(const Pixel*, std::uint32_t, Pixel*, std::size_t) {
+  return 0;
+}
+
+int stretch(const Pixel*, const ColumnPlan&, int eight, int, Pixel*) {
   return eight * kEight;
 }
 

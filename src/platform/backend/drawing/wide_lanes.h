@@ -58,10 +58,11 @@ struct ColumnPlan {
 };
 
 /// Mixes each pixel of `out` from the eight `eight` on, up to the eight `last` or the first that
-/// the plan leaves to be done one by one, from its two columns of `in`, each faded by `weight` as
-/// it is read; returns the pixel reached.
-int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last, std::uint32_t weight,
-            Pixel* out);
+/// the plan leaves to be done one by one, from its two columns of `in`; returns the pixel reached.
+int stretch(const Pixel* in, const ColumnPlan& plan, int eight, int last, Pixel* out);
+
+/// Each pixel of `in`, faded by `weight` as `scaled` does, into `out`.
+std::size_t fade(const Pixel* in, std::uint32_t weight, Pixel* out, std::size_t count);
 
 /// How a turned row of the canvas walks through a bitmap, in its frame's columns and rows, with 16
 /// bits of fraction: it reads from `corner`, rows `stride` pixels apart, and nothing from `uEnd`
