@@ -119,19 +119,21 @@ struct Neighbours {
 
 /// Where a picture is turned a little, as the wobbling title is, eight neighbours on the canvas
 /// read within eight neighbouring columns of the bitmap, and in one row of it or two. Then each row
-/// is read as neighbouring eights and shuffled into place, and each pixel takes its own row's.
-/// Three rows are read, whether the eight reach into the next one or not, so that the loop need not
-/// guess which; at the frame's foot the third is the second again. `upper` is where the first row
-/// is read, `upperRow` which it is and `lowest` its first column.
-WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool isAtFoot,
-                               int upperRow, int lowest, __m256i rows, __m256i columns) {
+/// is read as neighbouring eights and shuffled into place, and where the eight reach into the next
+/// row, a third is read and each pixel takes its own rows'; at the frame's foot the third is the
+/// second again. `upper` is where the first row is read, `upperRow` which it is and `lowest` its
+/// first column.
+WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool isInTwoRows,
+                               bool isAtFoot, int upperRow, int lowest, __m256i rows,
+                               __m256i columns) {
   const Pixel* middle = upper + stride;
-  const Pixel* lower = isAtFoot ? middle : middle + stride;
   const __m256i offsets = _mm256_sub_epi32(columns, everyPixel(lowest));
   const __m256i upperLeft = shuffled(upper, offsets);
   const __m256i upperRight = shuffled(upper + 1, offsets);
   const __m256i middleLeft = shuffled(middle, offsets);
   const __m256i middleRight = shuffled(middle + 1, offsets);
+  if (!isInTwoRows) return {upperLeft, upperRight, middleLeft, middleRight};
+  const Pixel* lower = isAtFoot ? middle : middle + stride;
   const __m256i isUpper = _mm256_cmpeq_epi32(rows, everyPixel(upperRow));
   return {_mm256_blendv_epi8(middleLeft, upperLeft, isUpper),
           _mm256_blendv_epi8(middleRight, upperRight, isUpper),
@@ -343,9 +345,9 @@ template <bool kIsFaded>
     if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd &&
         highest - lowest < kEight) {
       const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
-      read =
-          neighboursNear(turn.corner + upperRow * stride + lowest, stride, upperRow + 2 > footRow,
-                         upperRow, lowest, _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
+      read = neighboursNear(turn.corner + upperRow * stride + lowest, stride,
+                            v >> 16 != vLast >> 16, upperRow + 2 > footRow, upperRow, lowest,
+                            _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
     } else {
       read = neighboursOf(turn, us, vs);
     }
