@@ -171,15 +171,11 @@ WIDE __m256i filteredHalf(const Neighbours& read, __m256i across, __m256i down, 
   return laidOver(pixel, raised<kIsHigh>(under));
 }
 
-// Unpacked, the upper row's channels take the first two registers of a pair's eight, and the
-// lower's less the upper's, times 128 to fill the lane up to its sign, the other two. The product
-// of that with twice the weight has in its upper half the difference times the weight over 256,
-// rounded down as the sums of `mixed` are, so that adding the upper row's channel gives exactly
-// that mix.
 WIDE void put(std::uint16_t* to, __m256i lanes) {
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), lanes);
 }
 
+/// How far the lower row's channels lie from the upper's, times 128.
 WIDE __m256i apart(__m256i from, __m256i to) {
   return _mm256_slli_epi16(_mm256_sub_epi16(to, from), 7);
 }
