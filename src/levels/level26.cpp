@@ -9,6 +9,9 @@ namespace pelko {
 
 // The key hangs behind the catapult, and its gate stands at the far end of the world.
 LevelDefinition level26() {
+  // The low wheel gives back more speed than it takes, like the drums. A flat shot that meets it
+  // is thrown back over the catapult, and now and then on to the key.
+  const platform::Fixture springyWheel = {.friction = 0.45F, .bounce = 1.55F, .radius = 22.5F};
   return {
       .number = 26,
       .title = "- Bong Key Jump -",
@@ -32,7 +35,7 @@ LevelDefinition level26() {
               tambor({20, 55}).rotated(-255),
               tambor({320, 210}),
               tambor({200, 10}).rotated(180),
-              rueda({400, 205}).turning(-5),
+              rueda({400, 205}).withBody(springyWheel).turning(-5),
               rueda({750, 25}).turning(3),
               freeBlades(pivote({890, 195})),
           },
