@@ -141,17 +141,6 @@ WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool i
           _mm256_blendv_epi8(shuffled(lower + 1, offsets), middleRight, isUpper)};
 }
 
-/// Elsewhere the pixels are read one by one, and one outside the bitmap reads the frame's first
-/// pixel and is then made transparent.
-WIDE Neighbours neighboursApart(const Pixel* corner, std::ptrdiff_t stride, __m256i inside,
-                                __m256i rows, __m256i columns) {
-  const __m256i at = _mm256_and_si256(
-      _mm256_add_epi32(_mm256_mullo_epi32(rows, everyPixel(stride)), columns), inside);
-  const auto* first = reinterpret_cast<const int*>(corner);
-  return {gathered(first, at, inside), gathered(first + 1, at, inside),
-          gathered(first + stride, at, inside), gathered(first + stride + 1, at, inside)};
-}
-
 /// Half of the eight turned pixels, filtered, faded and laid over the canvas.
 template <bool kIsHigh, bool kIsFaded>
 WIDE __m256i filteredHalf(const Neighbours& read, __m256i across, __m256i down, __m256i under,
@@ -284,8 +273,9 @@ std::size_t mixPairOver(const std::uint16_t* lanes, std::uint32_t down, Pixel* b
 
 namespace {
 
-/// Where the eight are not near each other, or not all inside the bitmap. Seldom needed, and kept
-/// out of the loop, whose registers it would crowd.
+/// Where the eight are not near each other, or not all inside the bitmap, they are read one by
+/// one, and a pixel outside the bitmap reads the frame's first pixel and is then made transparent.
+/// Seldom needed, and kept out of the loop, whose registers it would crowd.
 [[gnu::target("avx2"), gnu::noinline]] Neighbours neighboursOf(const Turn& turn, __m256i us,
                                                                __m256i vs) {
   // Unsigned comparisons, by way of signed ones.
@@ -297,8 +287,14 @@ namespace {
     const __m256i none = _mm256_setzero_si256();
     return {none, none, none, none};
   }
-  return neighboursApart(turn.corner, static_cast<std::ptrdiff_t>(turn.stride), inside,
-                         _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
+  const auto stride = static_cast<std::ptrdiff_t>(turn.stride);
+  const __m256i at = _mm256_and_si256(
+      _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(vs, 16), everyPixel(stride)),
+                       _mm256_srli_epi32(us, 16)),
+      inside);
+  const auto* first = reinterpret_cast<const int*>(turn.corner);
+  return {gathered(first, at, inside), gathered(first + 1, at, inside),
+          gathered(first + stride, at, inside), gathered(first + stride + 1, at, inside)};
 }
 
 /// One loop for the faded and one for the rest. The turn is a copy, which the stores to the canvas
