@@ -117,28 +117,35 @@ struct Neighbours {
   __m256i belowRight;
 };
 
+/// Eight pixels from `from` on, at `offsets` from it or, straight, as they lie.
+template <bool kIsStraight>
+WIDE __m256i readAt(const Pixel* from, __m256i offsets) {
+  return kIsStraight ? load(from) : shuffled(from, offsets);
+}
+
 /// Where a picture is turned a little, as the wobbling title is, eight neighbours on the canvas
 /// read within eight neighbouring columns of the bitmap, and in one row of it or two. Then each row
 /// is read as neighbouring eights and shuffled into place, and where the eight reach into the next
 /// row, a third is read and each pixel takes its own rows'; at the frame's foot the third is the
 /// second again. `upper` is where the first row is read, `upperRow` which it is and `lowest` its
-/// first column.
+/// first column. Straight, the eight read eight columns side by side, and need no shuffle.
+template <bool kIsStraight>
 WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool isInTwoRows,
                                bool isAtFoot, int upperRow, int lowest, __m256i rows,
                                __m256i columns) {
   const Pixel* middle = upper + stride;
   const __m256i offsets = _mm256_sub_epi32(columns, everyPixel(lowest));
-  const __m256i upperLeft = shuffled(upper, offsets);
-  const __m256i upperRight = shuffled(upper + 1, offsets);
-  const __m256i middleLeft = shuffled(middle, offsets);
-  const __m256i middleRight = shuffled(middle + 1, offsets);
+  const __m256i upperLeft = readAt<kIsStraight>(upper, offsets);
+  const __m256i upperRight = readAt<kIsStraight>(upper + 1, offsets);
+  const __m256i middleLeft = readAt<kIsStraight>(middle, offsets);
+  const __m256i middleRight = readAt<kIsStraight>(middle + 1, offsets);
   if (!isInTwoRows) return {upperLeft, upperRight, middleLeft, middleRight};
   const Pixel* lower = isAtFoot ? middle : middle + stride;
   const __m256i isUpper = _mm256_cmpeq_epi32(rows, everyPixel(upperRow));
   return {_mm256_blendv_epi8(middleLeft, upperLeft, isUpper),
           _mm256_blendv_epi8(middleRight, upperRight, isUpper),
-          _mm256_blendv_epi8(shuffled(lower, offsets), middleLeft, isUpper),
-          _mm256_blendv_epi8(shuffled(lower + 1, offsets), middleRight, isUpper)};
+          _mm256_blendv_epi8(readAt<kIsStraight>(lower, offsets), middleLeft, isUpper),
+          _mm256_blendv_epi8(readAt<kIsStraight>(lower + 1, offsets), middleRight, isUpper)};
 }
 
 /// Half of the eight turned pixels, filtered, faded and laid over the canvas.
@@ -337,9 +344,18 @@ template <bool kIsFaded>
     if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd &&
         highest - lowest < kEight) {
       const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
-      read = neighboursNear(turn.corner + upperRow * stride + lowest, stride,
-                            v >> 16 != vLast >> 16, upperRow + 2 > footRow, upperRow, lowest,
-                            _mm256_srli_epi32(vs, 16), _mm256_srli_epi32(us, 16));
+      const Pixel* upper = turn.corner + upperRow * stride + lowest;
+      const bool isInTwoRows = v >> 16 != vLast >> 16;
+      const bool isAtFoot = upperRow + 2 > footRow;
+      const __m256i rows = _mm256_srli_epi32(vs, 16);
+      const __m256i columns = _mm256_srli_epi32(us, 16);
+      // Going right by less than two columns a pixel, eight that span eight columns step one column
+      // each, and read them as they lie: the title, at its own size, nearly always does.
+      read = !isRising && highest - lowest == kEight - 1
+                 ? neighboursNear<true>(upper, stride, isInTwoRows, isAtFoot, upperRow, lowest,
+                                        rows, columns)
+                 : neighboursNear<false>(upper, stride, isInTwoRows, isAtFoot, upperRow, lowest,
+                                         rows, columns);
     } else {
       read = neighboursOf(turn, us, vs);
     }
