@@ -148,21 +148,23 @@ WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool i
           _mm256_blendv_epi8(readAt<kIsStraight>(lower + 1, offsets), middleRight, isUpper)};
 }
 
-/// Half of the eight turned pixels, filtered, faded and laid over the canvas.
+/// Half of the eight turned pixels, filtered, faded and laid over the canvas. `us` and `vs` are
+/// where they fall, with 16 bits of fraction.
 template <bool kIsHigh, bool kIsFaded>
-WIDE __m256i filteredHalf(const Neighbours& read, __m256i across, __m256i down, __m256i under,
+WIDE __m256i filteredHalf(const Neighbours& read, __m256i us, __m256i vs, __m256i under,
                           std::uint32_t weight) {
-  // Each pixel's weight, in the lowest byte of its own 32 bits, for all four of its lanes.
+  // Each pixel's weight is the upper byte of its fraction, the second of its 32 bits: spread to
+  // all four of its lanes.
   const __m256i spread =
-      kIsHigh ? _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1,
-                                 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1)
-              : _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0,
-                                 -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
-  const __m256i acrossLanes = _mm256_shuffle_epi8(across, spread);
+      kIsHigh ? _mm256_setr_epi8(9, -1, 9, -1, 9, -1, 9, -1, 13, -1, 13, -1, 13, -1, 13, -1, 9, -1,
+                                 9, -1, 9, -1, 9, -1, 13, -1, 13, -1, 13, -1, 13, -1)
+              : _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1, 1, -1, 1,
+                                 -1, 1, -1, 1, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+  const __m256i across = _mm256_shuffle_epi8(us, spread);
   __m256i pixel = mixedBy(
-      mixedBy(unpacked<kIsHigh>(read.aboveLeft), unpacked<kIsHigh>(read.aboveRight), acrossLanes),
-      mixedBy(unpacked<kIsHigh>(read.belowLeft), unpacked<kIsHigh>(read.belowRight), acrossLanes),
-      _mm256_shuffle_epi8(down, spread));
+      mixedBy(unpacked<kIsHigh>(read.aboveLeft), unpacked<kIsHigh>(read.aboveRight), across),
+      mixedBy(unpacked<kIsHigh>(read.belowLeft), unpacked<kIsHigh>(read.belowRight), across),
+      _mm256_shuffle_epi8(vs, spread));
   if constexpr (kIsFaded) pixel = scaledBy(pixel, weight);
   return laidOver(pixel, raised<kIsHigh>(under));
 }
@@ -363,12 +365,9 @@ template <bool kIsFaded>
                                         _mm256_or_si256(read.belowLeft, read.belowRight));
     if (_mm256_testz_si256(any, any)) continue;
 
-    const __m256i fraction = everyPixel(0xff);
-    const __m256i across = _mm256_and_si256(_mm256_srli_epi32(us, 8), fraction);
-    const __m256i down = _mm256_and_si256(_mm256_srli_epi32(vs, 8), fraction);
     const __m256i under = load(out + i);
-    store(out + i, filteredHalf<false, kIsFaded>(read, across, down, under, turn.weight),
-          filteredHalf<true, kIsFaded>(read, across, down, under, turn.weight));
+    store(out + i, filteredHalf<false, kIsFaded>(read, us, vs, under, turn.weight),
+          filteredHalf<true, kIsFaded>(read, us, vs, under, turn.weight));
   }
   return i;
 }
