@@ -19,6 +19,21 @@ LevelDefinition level26() {
       .friction = 0.4F,
       .shape = {{-20, -7.2F}, {20, -5.4F}, {18, 4.5F}, {10, 7.5F}, {-10, 7.5F}, {-18, 4.5F}},
   };
+  // The low drum's outline rounds its rims as they are drawn, where the skin meets the hoop. A flat
+  // shot that meets its end is thrown back up towards the ledge, and runs up the ledge's slope to
+  // the key, where a square end would send it back along the ground.
+  const platform::Fixture roundRims = {
+      .friction = 0.4F,
+      .bounce = 1.07F,
+      .shape = {{-19.4F, -2.1F},
+                {-17.6F, -6.1F},
+                {17.6F, -6.1F},
+                {19.4F, -2.1F},
+                {17.6F, 4.1F},
+                {10, 7.1F},
+                {-10, 7.1F},
+                {-17.6F, 4.1F}},
+  };
   return {
       .number = 26,
       .title = "- Bong Key Jump -",
@@ -40,7 +55,7 @@ LevelDefinition level26() {
               tambor({800, 230}).rotated(-60),
               tambor({880, 115}).rotated(-50),
               tambor({20, 55}).rotated(-255),
-              tambor({320, 210}),
+              tambor({320, 210}).withBody(roundRims),
               tambor({200, 10}).rotated(180).withBody(slackDrum),
               rueda({400, 205}).withBody(springyWheel).turning(-5),
               rueda({750, 25}).turning(3),
