@@ -59,6 +59,17 @@ std::vector<Extent> extentsOf(const std::vector<Run>& runs, int height) {
   return extents;
 }
 
+/// For each row of the bitmap, the widest of its opaque runs.
+std::vector<Extent> widestOpaque(const std::vector<Run>& runs, int height) {
+  std::vector<Extent> widest(height);
+  for (const Run& run : runs) {
+    Extent& extent = widest[run.y];
+    if (run.isOpaque && run.end - run.begin > extent.end - extent.begin)
+      extent = {run.begin, run.end};
+  }
+  return widest;
+}
+
 /// Positions have 16 bits of fraction. One that rounding takes below zero wraps and is skipped.
 std::uint32_t fixed(float value) {
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(value * 65536));
@@ -133,14 +144,21 @@ struct Rows {
   int bottom = 0;
 };
 
+/// Rows hidden whole are found among pictures laid side by side, up to this many of them.
+constexpr int kMostSideBySide = 4;
+
 class SoftwareTexture : public Texture {
  public:
   explicit SoftwareTexture(Bitmap bitmap)
-      : size_(bitmap.size()), runs_(findRuns(bitmap)), extents_(extentsOf(runs_, size_.height)) {
+      : size_(bitmap.size()),
+        runs_(findRuns(bitmap)),
+        extents_(extentsOf(runs_, size_.height)),
+        opaque_(widestOpaque(runs_, size_.height)) {
     isSolid_ = runs_.size() == static_cast<std::size_t>(size_.height) &&
                std::ranges::all_of(runs_, [&](const Run& run) {
                  return run.isOpaque && run.begin == 0 && run.end == size_.width;
                });
+    for (const Extent& run : opaque_) widestOpaque_ = std::max(widestOpaque_, run.end - run.begin);
     // A layer of clouds or trees is mostly empty, and is kept as its runs alone.
     std::size_t used = 0;
     for (const Run& run : runs_) used += run.end - run.begin;
@@ -164,6 +182,23 @@ class SoftwareTexture : public Texture {
     if (y > band.top || y + size_.height < band.bottom || x > covered) return false;
     covered = std::max(covered, static_cast<int>(x) + size_.width);
     return true;
+  }
+
+  /// How wide a part of each row of the canvas, `width` wide, it may hide with others side by side,
+  /// at most: nothing, unless it is laid at full strength by whole pixels.
+  int mayHide(const Transform& toCanvas, float alpha, int width) const {
+    const bool mayHide =
+        alpha >= 1 && widestOpaque_ * kMostSideBySide >= width && isCopied(toCanvas);
+    return mayHide ? widestOpaque_ : 0;
+  }
+
+  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows.
+  Extent hiddenIn(const Transform& toCanvas, int y, int width) const {
+    const int row = y - static_cast<int>(toCanvas.origin.y);
+    if (row < 0 || row >= size_.height) return {};
+    const auto left = static_cast<int>(toCanvas.origin.x);
+    const Extent& run = opaque_[row];
+    return {std::clamp(left + run.begin, 0, width), std::clamp(left + run.end, 0, width)};
   }
 
   Rows rowsCovered(const Transform& toCanvas) const {
@@ -567,6 +602,8 @@ class SoftwareTexture : public Texture {
   PixelSize size_;
   std::vector<Run> runs_;
   std::vector<Extent> extents_;
+  std::vector<Extent> opaque_;
+  int widestOpaque_ = 0;
   std::vector<Pixel> runPixels_;
   bool keepsRuns_ = false;
   /// Opaque from edge to edge.
@@ -580,16 +617,94 @@ class SoftwareTexture : public Texture {
   mutable std::uint32_t stretchedWeight_ = 0;
 };
 
-/// Whether the first drawings of the frame, side by side, hide the whole band, as a level's sky and
-/// the menus' backgrounds do, so that clearing it first would be lost work.
-bool coversBand(std::span<const Drawing> drawings, const Band& band) {
+/// How many of the first drawings of the frame, side by side, hide the whole band, as a level's sky
+/// and the menus' backgrounds do, so that clearing it first would be lost work; or none.
+std::size_t backdropOf(std::span<const Drawing> drawings, const Band& band) {
   int covered = 0;
-  for (const Drawing& drawing : drawings) {
-    const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
-    if (!texture->hidesFrom(drawing.toCanvas, drawing.alpha, band, covered)) return false;
-    if (covered >= band.width) return true;
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    const auto* texture = static_cast<const SoftwareTexture*>(drawings[i].texture);
+    if (!texture->hidesFrom(drawings[i].toCanvas, drawings[i].alpha, band, covered)) return 0;
+    if (covered >= band.width) return i + 1;
   }
-  return false;
+  return 0;
+}
+
+/// Rows of a band, from `top` to `bottom`, in which every drawing before `first` is hidden whole by
+/// the opaque pixels of those from `first` on, as a level's ground hides the sky and the orb.
+struct Hidden {
+  int top;
+  int bottom;
+  std::size_t first;
+};
+
+/// A drawing's texture and the rows of the canvas that it may touch.
+using Laid = std::pair<const SoftwareTexture*, Rows>;
+
+/// Whether the spans side by side cover every column from 0 to `width`.
+bool spansAll(std::vector<Extent>& spans, int width) {
+  std::ranges::sort(spans, {}, &Extent::begin);
+  int covered = 0;
+  for (const Extent& span : spans) {
+    if (span.begin > covered) return false;
+    covered = std::max(covered, span.end);
+  }
+  return covered >= width;
+}
+
+/// What finding the hidden rows of each band works with.
+struct HiddenRows {
+  std::vector<Hidden> parts;
+  std::vector<std::size_t> hiders;
+  std::vector<Extent> spans;
+};
+
+/// The band in runs of rows that the same drawings hide, from its top down. The backdrop's own
+/// drawings hide only each other, and are not asked.
+void findHidden(std::span<const Drawing> drawings, std::span<const Laid> laid, const Band& band,
+                std::size_t backdrop, HiddenRows& rows) {
+  auto& [hidden, hiders, spans] = rows;
+  hidden.clear();
+  // From the front back, so that each row stops at the drawing nearest the front that completes it.
+  hiders.clear();
+  int widest = 0;
+  for (std::size_t i = drawings.size(); i-- > backdrop;) {
+    const auto [texture, covered] = laid[i];
+    if (covered.top >= band.bottom || covered.bottom <= band.top) continue;
+    if (const int wide = texture->mayHide(drawings[i].toCanvas, drawings[i].alpha, band.width)) {
+      hiders.push_back(i);
+      widest += wide;
+    }
+  }
+  // As a menu's buttons, they may be too narrow to hide a row between them.
+  if (widest < band.width) {
+    hidden.push_back({band.top, band.bottom, 0});
+    return;
+  }
+  for (int y = band.top; y < band.bottom; ++y) {
+    std::size_t first = 0;
+    spans.clear();
+    int total = 0;
+    for (const std::size_t i : hiders) {
+      const Extent span = laid[i].first->hiddenIn(drawings[i].toCanvas, y, band.width);
+      if (span.begin >= span.end) continue;
+      spans.push_back(span);
+      total += span.end - span.begin;
+      if (total >= band.width && spansAll(spans, band.width)) {
+        first = i;
+        break;
+      }
+    }
+    if (!hidden.empty() && hidden.back().first == first) {
+      hidden.back().bottom = y + 1;
+    } else {
+      hidden.push_back({y, y + 1, first});
+    }
+  }
+}
+
+/// Rows `top` to `bottom` of the band.
+Band partOf(const Band& band, int top, int bottom) {
+  return {{band.row(top), band.pixels.stride}, band.width, top, bottom};
 }
 
 }  // namespace
@@ -604,25 +719,39 @@ int SoftwareCanvas::bandRows(int width) {
 }
 
 void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
-  std::vector<std::pair<const SoftwareTexture*, Rows>> laid;
+  std::vector<Laid> laid;
   laid.reserve(drawings.size());
   for (const Drawing& drawing : drawings) {
     // Every texture of this canvas was made by `prepare`.
     const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
     laid.emplace_back(texture, texture->rowsCovered(drawing.toCanvas));
   }
+  HiddenRows hidden;
   const int rows = rowsPerBand_ > 0 ? rowsPerBand_ : bandRows(size_.width);
   for (int top = 0; top < size_.height; top += rows) {
     const int bottom = std::min(top + rows, size_.height);
     const Band band = {target_.rowsFor(top, bottom), size_.width, top, bottom};
-    if (!coversBand(drawings, band)) {
+    const std::size_t backdrop = backdropOf(drawings, band);
+    if (backdrop == 0) {
       for (int y = top; y < bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
     }
+    findHidden(drawings, laid, band, backdrop, hidden);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
-      if (covered.top < bottom && covered.bottom > top) {
-        texture->draw(drawings[i].toCanvas, drawings[i].alpha, band);
+      if (covered.top >= bottom || covered.bottom <= top) continue;
+      // Each stretch of rows in which the drawing shows, drawn as a band of its own.
+      int from = top;
+      int to = top;
+      for (const Hidden& part : hidden.parts) {
+        if (i >= part.first) {
+          to = part.bottom;
+          continue;
+        }
+        if (from < to)
+          texture->draw(drawings[i].toCanvas, drawings[i].alpha, partOf(band, from, to));
+        from = to = part.bottom;
       }
+      if (from < to) texture->draw(drawings[i].toCanvas, drawings[i].alpha, partOf(band, from, to));
     }
     target_.drawn(top, bottom);
   }
