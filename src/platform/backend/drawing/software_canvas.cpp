@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -58,6 +59,45 @@ std::vector<Extent> extentsOf(const std::vector<Run>& runs, int height) {
   }
   return extents;
 }
+
+/// The extents of the rows of a bitmap's frame, and of every span of them a power of two long, so
+/// that what any span of rows reaches is found in two looks, however many rows it is: a row of the
+/// canvas crosses most of a steeply turned picture's rows.
+class Reaches {
+ public:
+  explicit Reaches(const std::vector<Extent>& rows) : spans_{rows} {
+    for (std::size_t length = 2; length <= rows.size(); length *= 2) {
+      const std::vector<Extent>& halves = spans_.back();
+      std::vector<Extent> spans(rows.size() - length + 1);
+      for (std::size_t i = 0; i < spans.size(); ++i) {
+        spans[i] = unionOf(halves[i], halves[i + length / 2]);
+      }
+      spans_.push_back(std::move(spans));
+    }
+  }
+
+  /// Of rows `first` to `last`, both of them included.
+  Extent over(int first, int last) const {
+    const int power = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+    const std::vector<Extent>& spans = spans_[power];
+    return unionOf(spans[first], spans[last + 1 - (1 << power)]);
+  }
+
+  std::size_t bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& spans : spans_) bytes += spans.size() * sizeof(Extent);
+    return bytes;
+  }
+
+ private:
+  static Extent unionOf(const Extent& one, const Extent& other) {
+    if (one.begin == one.end) return other;
+    if (other.begin == other.end) return one;
+    return {std::min(one.begin, other.begin), std::max(one.end, other.end)};
+  }
+
+  std::vector<std::vector<Extent>> spans_;
+};
 
 /// For each row of the bitmap, the widest of its opaque runs.
 std::vector<Extent> widestOpaque(const std::vector<Run>& runs, int height) {
@@ -224,8 +264,9 @@ class SoftwareTexture : public Texture {
   }
 
   std::size_t bytes() const override {
-    return (whole_ ? whole_->bytes() : 0) + runPixels_.size() * sizeof(Pixel) +
-           runs_.size() * sizeof(Run) + extents_.size() * sizeof(Extent);
+    return (whole_ ? whole_->bytes() : 0) + (reaches_ ? reaches_->bytes() : 0) +
+           runPixels_.size() * sizeof(Pixel) + runs_.size() * sizeof(Run) +
+           extents_.size() * sizeof(Extent);
   }
 
  private:
@@ -309,27 +350,41 @@ class SoftwareTexture : public Texture {
     };
     // Rows stretched once serve every row of the canvas only if they all start alike.
     const bool isUpright = step.y == 0 && toBitmap->yAxis.x == 0;
-
-    for (int y = top; y < bottom; ++y) {
-      const auto reach = reachOf(y);
-      if (!reach) continue;
-      if (!isUpright) {
-        filterRow(bitmap, reach->start, step, weight, band.row(y) + reach->first, reach->count);
-        continue;
-      }
-      // The next row of the canvas mostly mixes the same two rows of the bitmap, and is mixed in
-      // the same pass.
-      const Row row = {fixed(reach->start.y), band.row(y) + reach->first};
-      std::optional<Row> next;
-      if (const auto nextReach = y + 1 < bottom ? reachOf(y + 1) : std::nullopt) {
-        const Row below = {fixed(nextReach->start.y), band.row(y + 1) + nextReach->first};
-        if (nextReach->first == reach->first && nextReach->count == reach->count &&
-            isMixedAlike(row, below)) {
-          next = below;
-          ++y;
+    if (!isUpright) {
+      for (int y = top; y < bottom; ++y) {
+        if (const auto reach = reachOf(y)) {
+          filterRow(bitmap, reach->start, step, weight, band.row(y) + reach->first, reach->count);
         }
       }
-      filterUprightRow(bitmap, reach->start.x, step.x, weight, reach->count, row, next);
+      return;
+    }
+    // Upright, every row of the canvas reads the same columns of the bitmap, found once, and only
+    // which of its rows it reads differs.
+    const Vec2 corner = toBitmap->apply(Vec2{0.5F, top + 0.5F}) + Vec2{0.5F, 0.5F};
+    float begin = 0;
+    float end = width;
+    narrow(corner.x, step.x, bitmap.width() + 1, begin, end);
+    if (begin >= end) return;
+    const int first = std::ceil(begin);
+    const int count = static_cast<int>(std::ceil(end)) - first;
+    const float startX = corner.x + step.x * first;
+    const auto rowAt = [&](int y) -> std::optional<Row> {
+      const float v = toBitmap->apply(Vec2{0.5F, y + 0.5F}).y + 0.5F;
+      if (v < 0 || v >= bitmap.height() + 1) return std::nullopt;
+      return Row{fixed(v), band.row(y) + first};
+    };
+    for (int y = top; y < bottom; ++y) {
+      const auto row = rowAt(y);
+      if (!row) continue;
+      // The next row of the canvas mostly mixes the same two rows of the bitmap, and is mixed in
+      // the same pass.
+      auto next = y + 1 < bottom ? rowAt(y + 1) : std::nullopt;
+      if (next && isMixedAlike(*row, *next)) {
+        ++y;
+      } else {
+        next.reset();
+      }
+      filterUprightRow(bitmap, startX, step.x, weight, count, *row, next);
     }
   }
 
@@ -557,15 +612,10 @@ class SoftwareTexture : public Texture {
     const float lastY = start.y + step.y * std::max(count - 1, 0);
     const int lowestRow = std::clamp<int>(std::floor(std::min(start.y, lastY)), 0, size_.height);
     const int highestRow = std::clamp<int>(std::floor(std::max(start.y, lastY)), 0, size_.height);
-    int lowest = size_.width + 1;
-    int highest = 0;
-    for (int row = lowestRow; row <= highestRow + 1; ++row) {
-      const Extent& extent = extents_[row];
-      if (extent.begin == extent.end) continue;
-      lowest = std::min(lowest, extent.begin);
-      highest = std::max(highest, extent.end);
-    }
-    if (lowest > highest) return;
+    // Made once the picture is first drawn turned.
+    if (!reaches_) reaches_.emplace(extents_);
+    const auto [lowest, highest] = reaches_->over(lowestRow, highestRow + 1);
+    if (lowest == highest) return;
     float first = 0;
     float last = count;
     narrow(start.x - lowest, step.x, highest + 1 - lowest, first, last);
@@ -609,6 +659,7 @@ class SoftwareTexture : public Texture {
   /// Opaque from edge to edge.
   bool isSolid_ = false;
   mutable std::optional<Bitmap> whole_;
+  mutable std::optional<Reaches> reaches_;
   mutable std::array<Stretched, 2> stretched_;
   mutable Pair pair_;
   mutable Transform stretchedFor_;
