@@ -287,6 +287,23 @@ TEST_F(DrawingTest, TextureMemoryDoesNotGrowWithWhatIsNoLongerShown) {
   EXPECT_LT(display.textureMemoryUsed(), 8 * kScreenful);
 }
 
+TEST_F(DrawingTest, CountsWhatAPictureHoldsOnceTurnedAndNothingOnceItIsGone) {
+  constexpr std::size_t kScreenful = 96 * 64 * 4;
+  // Mostly empty, it is kept as its runs until a turn lays it out whole.
+  makePicture("frame.png", 96, 64, [](int x, int y) { return x < 2 || y < 2 ? kRed : kClear; });
+  const auto frame = fillView("frame.png");
+  OffscreenDisplay display(assets, fonts, 96, 64);
+  display.draw(*group, kView);
+  EXPECT_LT(display.textureMemoryUsed(), kScreenful / 2);
+  frame->rotation = 10;
+  display.draw(*group, kView);
+  EXPECT_GT(display.textureMemoryUsed(), kScreenful);
+
+  frame->isVisible = false;
+  display.draw(*group, kView);
+  EXPECT_LT(display.textureMemoryUsed(), kScreenful / 8);
+}
+
 TEST_F(DrawingTest, DropsAScreenfulThatIsNoLongerShownAndKeepsSmallPicturesForTheirReturn) {
   constexpr std::size_t kScreenful = 96 * 64 * 4;
   makePicture("large.png", kRed);

@@ -81,5 +81,58 @@ TEST(SoftwareCanvas, DrawsTheSameFrameInBandsOfAnyHeight) {
   for (const auto& frame : frames) EXPECT_EQ(frame, frames.front());
 }
 
+/// Rows that opaque pictures side by side hide whole, as a level's ground does, show them alone,
+/// and a row with a gap between them still shows what lies under it there, though together they are
+/// wider than the canvas.
+TEST(SoftwareCanvas, ShowsWhatLiesUnderAGapInPicturesThatHideRows) {
+  constexpr PixelSize kSize = {40, 12};
+  constexpr int kGapRow = 2;
+  constexpr int kGapColumn = 5;
+  for (const int rows : {1, 5, kSize.height}) {
+    Frame whole(kSize);
+    Frame under(kSize);
+    SoftwareCanvas canvas(whole, kSize, rows);
+    SoftwareCanvas underCanvas(under, kSize, rows);
+    const Bitmap left = pattern({25, 6}, true);
+    Bitmap right = pattern({20, 6}, true);
+    right.row(kGapRow)[kGapColumn] = 0;
+    const auto prepareAll = [&](SoftwareCanvas& on) {
+      std::vector<std::unique_ptr<Texture>> textures;
+      textures.push_back(on.prepare(pattern({40, 12}, true)));
+      textures.push_back(on.prepare(pattern({6, 6}, false)));
+      textures.push_back(on.prepare(pattern({20, 6}, true)));
+      textures.push_back(on.prepare(Bitmap(left)));
+      textures.push_back(on.prepare(Bitmap(right)));
+      return textures;
+    };
+    const auto textures = prepareAll(canvas);
+    const auto underTextures = prepareAll(underCanvas);
+    const auto drawingsOf = [](const std::vector<std::unique_ptr<Texture>>& of) {
+      return std::vector<Drawing>{{of[0].get(), {.origin = {0, 0}}, 1},
+                                  {of[1].get(), turnedBy(0, {2.5F, 1.25F}, 6.5F), 0.75F},
+                                  {of[2].get(), {.origin = {0, 6}}, 1},
+                                  {of[3].get(), {.origin = {0, 6}}, 1},
+                                  {of[4].get(), {.origin = {20, 6}}, 1}};
+    };
+    const std::vector<Drawing> drawings = drawingsOf(textures);
+    canvas.paint(drawings);
+    const std::vector<Drawing> underDrawings = drawingsOf(underTextures);
+    underCanvas.paint(std::span(underDrawings).first(2));
+
+    for (int y = 6; y < kSize.height; ++y) {
+      for (int x = 0; x < kSize.width; ++x) {
+        const bool isGap = y == 6 + kGapRow && x == 20 + kGapColumn;
+        const Pixel expected = isGap    ? under.pixels.row(y)[x]
+                               : x < 20 ? left.row(y - 6)[x]
+                                        : right.row(y - 6)[x - 20];
+        ASSERT_EQ(whole.pixels.row(y)[x], expected) << x << ", " << y << " in bands of " << rows;
+      }
+    }
+    EXPECT_NE(under.pixels.row(6 + kGapRow)[20 + kGapColumn],
+              pattern({40, 12}, true).row(6 + kGapRow)[20 + kGapColumn])
+        << "the magnified picture shows in the gap";
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -120,7 +120,7 @@ TEST_F(WideLanesTest, FadeARowAsOnePixelAtATimeDoes) {
 }
 
 TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
-  Bitmap bitmap({30, 20});
+  Bitmap bitmap({60, 48});
   for (int y = 0; y < bitmap.height(); ++y) {
     for (int x = 0; x < bitmap.width(); ++x) bitmap.row(y)[x] = anyPixel();
   }
@@ -128,20 +128,34 @@ TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
                      .stride = static_cast<std::size_t>(bitmap.stride()),
                      .uEnd = fixed(bitmap.width() + 1),
                      .vEnd = fixed(bitmap.height() + 1)};
-  // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in;
-  // crossing into the next row within an eight, and along the foot of the bitmap's frame. The last
-  // reads a little more than a column a pixel, as a picture drawn a little smaller than its bitmap
-  // does, so that some eights reach into a ninth column and others do not.
-  for (const auto& [degrees, shrink] :
-       {std::pair{1.5, 1.0}, {-2.8, 1.0}, {37.0, 1.0}, {121.0, 1.0}, {0.3, 1.1}}) {
-    for (const auto& [weight, startY] : {std::pair{kFullWeight, 7.3}, std::pair{170U, 7.3},
-                                         std::pair{kFullWeight, 4.93}, std::pair{170U, 20.6}}) {
+  // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in
+  // and from inside it out; within two rows an eight, and across up to eight of them, and along
+  // the foot of the bitmap's frame. One reads a little more than a column a pixel, as a picture
+  // drawn a little smaller than its bitmap does, so that some eights reach into a ninth column and
+  // others do not; the last, shrunk, crosses more than eight rows an eight.
+  struct Case {
+    double degrees;
+    double shrink;
+    double startX;
+  };
+  for (const auto& [degrees, shrink, startX] : {Case{1.5, 1.0, -3.6},
+                                                {-2.8, 1.0, -3.6},
+                                                {0.3, 1.1, -3.6},
+                                                {37.0, 1.0, -3.6},
+                                                {121.0, 1.0, 58.4},
+                                                {68.0, 1.0, 20.7},
+                                                {90.0, 1.0, 30.2},
+                                                {248.0, 1.0, 40.3},
+                                                {-45.0, 0.7, 10.1},
+                                                {270.0, 1.3, 30.6}}) {
+    for (const auto& [weight, startY] :
+         {std::pair{kFullWeight, 7.3}, std::pair{170U, 7.3}, std::pair{kFullWeight, 4.93},
+          std::pair{170U, 47.6}, std::pair{kFullWeight, 40.2}}) {
       const double angle = degrees * 3.14159265 / 180;
       Turn turn = kind;
       turn.uStep = fixed(std::cos(angle) * shrink);
       turn.vStep = fixed(std::sin(angle) * shrink);
       turn.weight = weight;
-      const double startX = degrees > 90 ? 28.4 : -3.6;
       const std::uint32_t u = fixed(startX);
       const std::uint32_t v = fixed(startY);
       const int count = 45;
@@ -161,7 +175,8 @@ TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
                                     mixed(below[0], below[1], at >> 8 & 0xff), down >> 8 & 0xff);
           expected = over(weight < kFullWeight ? scaled(pixel, weight) : pixel, before[i]);
         }
-        ASSERT_EQ(canvas[i], expected) << "pixel " << i << " turned " << degrees;
+        ASSERT_EQ(canvas[i], expected)
+            << "pixel " << i << " turned " << degrees << " from " << startX << ", " << startY;
       }
     }
   }

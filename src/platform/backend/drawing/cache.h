@@ -9,7 +9,7 @@
 namespace platform {
 
 /// Keeps what this round of work uses, and as much of what earlier ones used as a budget allows. A
-/// value tells its size through `bytes()`.
+/// value tells its size through `bytes()`, which may grow while it is kept.
 template <typename Key, typename Value>
 class Cache {
  public:
@@ -17,10 +17,7 @@ class Cache {
   template <typename Maker>
   Value& get(const Key& key, Maker make) {
     Entry& entry = entries_[key];
-    if (!entry.value) {
-      entry.value = make();
-      bytes_ += entry.value->bytes();
-    }
+    if (!entry.value) entry.value = make();
     entry.lastRound = round_;
     return *entry.value;
   }
@@ -79,7 +76,13 @@ class Cache {
   }
 
   void clear() { dropFromAge(0); }
-  std::size_t bytes() const { return bytes_; }
+
+  /// What the values hold now.
+  std::size_t bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : entries_) bytes += entry.value->bytes();
+    return bytes;
+  }
 
  private:
   struct Entry {
@@ -93,19 +96,14 @@ class Cache {
     dropWhere([&](const Key&, const Entry& entry) { return ageOf(entry) >= age; });
   }
 
-  /// Drops each entry for which `isDropped(key, entry)` holds, and counts its bytes out.
+  /// Drops each entry for which `isDropped(key, entry)` holds.
   template <typename Dropped>
   void dropWhere(Dropped isDropped) {
-    std::erase_if(entries_, [&](const auto& item) {
-      if (!isDropped(item.first, item.second)) return false;
-      bytes_ -= item.second.value->bytes();
-      return true;
-    });
+    std::erase_if(entries_, [&](const auto& item) { return isDropped(item.first, item.second); });
   }
 
   std::map<Key, Entry> entries_;
   std::uint64_t round_ = 0;
-  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform

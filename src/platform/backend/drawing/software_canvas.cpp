@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -57,6 +58,56 @@ std::vector<Extent> extentsOf(const std::vector<Run>& runs, int height) {
     extent.end = run.end;
   }
   return extents;
+}
+
+/// The extents of the rows of a bitmap's frame, and of every span of them a power of two long, so
+/// that what any span of rows reaches is found in two looks, however many rows it is: a row of the
+/// canvas crosses most of a steeply turned picture's rows.
+class Reaches {
+ public:
+  explicit Reaches(const std::vector<Extent>& rows) : spans_{rows} {
+    for (std::size_t length = 2; length <= rows.size(); length *= 2) {
+      const std::vector<Extent>& halves = spans_.back();
+      std::vector<Extent> spans(rows.size() - length + 1);
+      for (std::size_t i = 0; i < spans.size(); ++i) {
+        spans[i] = unionOf(halves[i], halves[i + length / 2]);
+      }
+      spans_.push_back(std::move(spans));
+    }
+  }
+
+  /// Of rows `first` to `last`, both of them included.
+  Extent over(int first, int last) const {
+    const int power = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
+    const std::vector<Extent>& spans = spans_[power];
+    return unionOf(spans[first], spans[last + 1 - (1 << power)]);
+  }
+
+  std::size_t bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& spans : spans_) bytes += spans.size() * sizeof(Extent);
+    return bytes;
+  }
+
+ private:
+  static Extent unionOf(const Extent& one, const Extent& other) {
+    if (one.begin == one.end) return other;
+    if (other.begin == other.end) return one;
+    return {std::min(one.begin, other.begin), std::max(one.end, other.end)};
+  }
+
+  std::vector<std::vector<Extent>> spans_;
+};
+
+/// For each row of the bitmap, the widest of its opaque runs.
+std::vector<Extent> widestOpaque(const std::vector<Run>& runs, int height) {
+  std::vector<Extent> widest(height);
+  for (const Run& run : runs) {
+    Extent& extent = widest[run.y];
+    if (run.isOpaque && run.end - run.begin > extent.end - extent.begin)
+      extent = {run.begin, run.end};
+  }
+  return widest;
 }
 
 /// Positions have 16 bits of fraction. One that rounding takes below zero wraps and is skipped.
@@ -133,14 +184,21 @@ struct Rows {
   int bottom = 0;
 };
 
+/// Rows hidden whole are found among pictures laid side by side, up to this many of them.
+constexpr int kMostSideBySide = 4;
+
 class SoftwareTexture : public Texture {
  public:
   explicit SoftwareTexture(Bitmap bitmap)
-      : size_(bitmap.size()), runs_(findRuns(bitmap)), extents_(extentsOf(runs_, size_.height)) {
+      : size_(bitmap.size()),
+        runs_(findRuns(bitmap)),
+        extents_(extentsOf(runs_, size_.height)),
+        opaque_(widestOpaque(runs_, size_.height)) {
     isSolid_ = runs_.size() == static_cast<std::size_t>(size_.height) &&
                std::ranges::all_of(runs_, [&](const Run& run) {
                  return run.isOpaque && run.begin == 0 && run.end == size_.width;
                });
+    for (const Extent& run : opaque_) widestOpaque_ = std::max(widestOpaque_, run.end - run.begin);
     // A layer of clouds or trees is mostly empty, and is kept as its runs alone.
     std::size_t used = 0;
     for (const Run& run : runs_) used += run.end - run.begin;
@@ -166,6 +224,23 @@ class SoftwareTexture : public Texture {
     return true;
   }
 
+  /// How wide a part of each row of the canvas, `width` wide, it may hide with others side by side,
+  /// at most: nothing, unless it is laid at full strength by whole pixels.
+  int mayHide(const Transform& toCanvas, float alpha, int width) const {
+    const bool mayHide =
+        alpha >= 1 && widestOpaque_ * kMostSideBySide >= width && isCopied(toCanvas);
+    return mayHide ? widestOpaque_ : 0;
+  }
+
+  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows.
+  Extent hiddenIn(const Transform& toCanvas, int y, int width) const {
+    const int row = y - static_cast<int>(toCanvas.origin.y);
+    if (row < 0 || row >= size_.height) return {};
+    const auto left = static_cast<int>(toCanvas.origin.x);
+    const Extent& run = opaque_[row];
+    return {std::clamp(left + run.begin, 0, width), std::clamp(left + run.end, 0, width)};
+  }
+
   Rows rowsCovered(const Transform& toCanvas) const {
     if (isCopied(toCanvas)) {
       const int top = static_cast<int>(toCanvas.origin.y);
@@ -189,8 +264,9 @@ class SoftwareTexture : public Texture {
   }
 
   std::size_t bytes() const override {
-    return (whole_ ? whole_->bytes() : 0) + runPixels_.size() * sizeof(Pixel) +
-           runs_.size() * sizeof(Run) + extents_.size() * sizeof(Extent);
+    return (whole_ ? whole_->bytes() : 0) + (reaches_ ? reaches_->bytes() : 0) +
+           runPixels_.size() * sizeof(Pixel) + runs_.size() * sizeof(Run) +
+           extents_.size() * sizeof(Extent);
   }
 
  private:
@@ -274,27 +350,41 @@ class SoftwareTexture : public Texture {
     };
     // Rows stretched once serve every row of the canvas only if they all start alike.
     const bool isUpright = step.y == 0 && toBitmap->yAxis.x == 0;
-
-    for (int y = top; y < bottom; ++y) {
-      const auto reach = reachOf(y);
-      if (!reach) continue;
-      if (!isUpright) {
-        filterRow(bitmap, reach->start, step, weight, band.row(y) + reach->first, reach->count);
-        continue;
-      }
-      // The next row of the canvas mostly mixes the same two rows of the bitmap, and is mixed in
-      // the same pass.
-      const Row row = {fixed(reach->start.y), band.row(y) + reach->first};
-      std::optional<Row> next;
-      if (const auto nextReach = y + 1 < bottom ? reachOf(y + 1) : std::nullopt) {
-        const Row below = {fixed(nextReach->start.y), band.row(y + 1) + nextReach->first};
-        if (nextReach->first == reach->first && nextReach->count == reach->count &&
-            isMixedAlike(row, below)) {
-          next = below;
-          ++y;
+    if (!isUpright) {
+      for (int y = top; y < bottom; ++y) {
+        if (const auto reach = reachOf(y)) {
+          filterRow(bitmap, reach->start, step, weight, band.row(y) + reach->first, reach->count);
         }
       }
-      filterUprightRow(bitmap, reach->start.x, step.x, weight, reach->count, row, next);
+      return;
+    }
+    // Upright, every row of the canvas reads the same columns of the bitmap, found once, and only
+    // which of its rows it reads differs.
+    const Vec2 corner = toBitmap->apply(Vec2{0.5F, top + 0.5F}) + Vec2{0.5F, 0.5F};
+    float begin = 0;
+    float end = width;
+    narrow(corner.x, step.x, bitmap.width() + 1, begin, end);
+    if (begin >= end) return;
+    const int first = std::ceil(begin);
+    const int count = static_cast<int>(std::ceil(end)) - first;
+    const float startX = corner.x + step.x * first;
+    const auto rowAt = [&](int y) -> std::optional<Row> {
+      const float v = toBitmap->apply(Vec2{0.5F, y + 0.5F}).y + 0.5F;
+      if (v < 0 || v >= bitmap.height() + 1) return std::nullopt;
+      return Row{fixed(v), band.row(y) + first};
+    };
+    for (int y = top; y < bottom; ++y) {
+      const auto row = rowAt(y);
+      if (!row) continue;
+      // The next row of the canvas mostly mixes the same two rows of the bitmap, and is mixed in
+      // the same pass.
+      auto next = y + 1 < bottom ? rowAt(y + 1) : std::nullopt;
+      if (next && isMixedAlike(*row, *next)) {
+        ++y;
+      } else {
+        next.reset();
+      }
+      filterUprightRow(bitmap, startX, step.x, weight, count, *row, next);
     }
   }
 
@@ -522,15 +612,10 @@ class SoftwareTexture : public Texture {
     const float lastY = start.y + step.y * std::max(count - 1, 0);
     const int lowestRow = std::clamp<int>(std::floor(std::min(start.y, lastY)), 0, size_.height);
     const int highestRow = std::clamp<int>(std::floor(std::max(start.y, lastY)), 0, size_.height);
-    int lowest = size_.width + 1;
-    int highest = 0;
-    for (int row = lowestRow; row <= highestRow + 1; ++row) {
-      const Extent& extent = extents_[row];
-      if (extent.begin == extent.end) continue;
-      lowest = std::min(lowest, extent.begin);
-      highest = std::max(highest, extent.end);
-    }
-    if (lowest > highest) return;
+    // Made once the picture is first drawn turned.
+    if (!reaches_) reaches_.emplace(extents_);
+    const auto [lowest, highest] = reaches_->over(lowestRow, highestRow + 1);
+    if (lowest == highest) return;
     float first = 0;
     float last = count;
     narrow(start.x - lowest, step.x, highest + 1 - lowest, first, last);
@@ -567,11 +652,14 @@ class SoftwareTexture : public Texture {
   PixelSize size_;
   std::vector<Run> runs_;
   std::vector<Extent> extents_;
+  std::vector<Extent> opaque_;
+  int widestOpaque_ = 0;
   std::vector<Pixel> runPixels_;
   bool keepsRuns_ = false;
   /// Opaque from edge to edge.
   bool isSolid_ = false;
   mutable std::optional<Bitmap> whole_;
+  mutable std::optional<Reaches> reaches_;
   mutable std::array<Stretched, 2> stretched_;
   mutable Pair pair_;
   mutable Transform stretchedFor_;
@@ -580,16 +668,94 @@ class SoftwareTexture : public Texture {
   mutable std::uint32_t stretchedWeight_ = 0;
 };
 
-/// Whether the first drawings of the frame, side by side, hide the whole band, as a level's sky and
-/// the menus' backgrounds do, so that clearing it first would be lost work.
-bool coversBand(std::span<const Drawing> drawings, const Band& band) {
+/// How many of the first drawings of the frame, side by side, hide the whole band, as a level's sky
+/// and the menus' backgrounds do, so that clearing it first would be lost work; or none.
+std::size_t backdropOf(std::span<const Drawing> drawings, const Band& band) {
   int covered = 0;
-  for (const Drawing& drawing : drawings) {
-    const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
-    if (!texture->hidesFrom(drawing.toCanvas, drawing.alpha, band, covered)) return false;
-    if (covered >= band.width) return true;
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    const auto* texture = static_cast<const SoftwareTexture*>(drawings[i].texture);
+    if (!texture->hidesFrom(drawings[i].toCanvas, drawings[i].alpha, band, covered)) return 0;
+    if (covered >= band.width) return i + 1;
   }
-  return false;
+  return 0;
+}
+
+/// Rows of a band, from `top` to `bottom`, in which every drawing before `first` is hidden whole by
+/// the opaque pixels of those from `first` on, as a level's ground hides the sky and the orb.
+struct Hidden {
+  int top;
+  int bottom;
+  std::size_t first;
+};
+
+/// A drawing's texture and the rows of the canvas that it may touch.
+using Laid = std::pair<const SoftwareTexture*, Rows>;
+
+/// Whether the spans side by side cover every column from 0 to `width`.
+bool spansAll(std::vector<Extent>& spans, int width) {
+  std::ranges::sort(spans, {}, &Extent::begin);
+  int covered = 0;
+  for (const Extent& span : spans) {
+    if (span.begin > covered) return false;
+    covered = std::max(covered, span.end);
+  }
+  return covered >= width;
+}
+
+/// What finding the hidden rows of each band works with.
+struct HiddenRows {
+  std::vector<Hidden> parts;
+  std::vector<std::size_t> hiders;
+  std::vector<Extent> spans;
+};
+
+/// The band in runs of rows that the same drawings hide, from its top down. The backdrop's own
+/// drawings hide only each other, and are not asked.
+void findHidden(std::span<const Drawing> drawings, std::span<const Laid> laid, const Band& band,
+                std::size_t backdrop, HiddenRows& rows) {
+  auto& [hidden, hiders, spans] = rows;
+  hidden.clear();
+  // From the front back, so that each row stops at the drawing nearest the front that completes it.
+  hiders.clear();
+  int widest = 0;
+  for (std::size_t i = drawings.size(); i-- > backdrop;) {
+    const auto [texture, covered] = laid[i];
+    if (covered.top >= band.bottom || covered.bottom <= band.top) continue;
+    if (const int wide = texture->mayHide(drawings[i].toCanvas, drawings[i].alpha, band.width)) {
+      hiders.push_back(i);
+      widest += wide;
+    }
+  }
+  // As a menu's buttons, they may be too narrow to hide a row between them.
+  if (widest < band.width) {
+    hidden.push_back({band.top, band.bottom, 0});
+    return;
+  }
+  for (int y = band.top; y < band.bottom; ++y) {
+    std::size_t first = 0;
+    spans.clear();
+    int total = 0;
+    for (const std::size_t i : hiders) {
+      const Extent span = laid[i].first->hiddenIn(drawings[i].toCanvas, y, band.width);
+      if (span.begin >= span.end) continue;
+      spans.push_back(span);
+      total += span.end - span.begin;
+      if (total >= band.width && spansAll(spans, band.width)) {
+        first = i;
+        break;
+      }
+    }
+    if (!hidden.empty() && hidden.back().first == first) {
+      hidden.back().bottom = y + 1;
+    } else {
+      hidden.push_back({y, y + 1, first});
+    }
+  }
+}
+
+/// Rows `top` to `bottom` of the band.
+Band partOf(const Band& band, int top, int bottom) {
+  return {{band.row(top), band.pixels.stride}, band.width, top, bottom};
 }
 
 }  // namespace
@@ -604,25 +770,39 @@ int SoftwareCanvas::bandRows(int width) {
 }
 
 void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
-  std::vector<std::pair<const SoftwareTexture*, Rows>> laid;
+  std::vector<Laid> laid;
   laid.reserve(drawings.size());
   for (const Drawing& drawing : drawings) {
     // Every texture of this canvas was made by `prepare`.
     const auto* texture = static_cast<const SoftwareTexture*>(drawing.texture);
     laid.emplace_back(texture, texture->rowsCovered(drawing.toCanvas));
   }
+  HiddenRows hidden;
   const int rows = rowsPerBand_ > 0 ? rowsPerBand_ : bandRows(size_.width);
   for (int top = 0; top < size_.height; top += rows) {
     const int bottom = std::min(top + rows, size_.height);
     const Band band = {target_.rowsFor(top, bottom), size_.width, top, bottom};
-    if (!coversBand(drawings, band)) {
+    const std::size_t backdrop = backdropOf(drawings, band);
+    if (backdrop == 0) {
       for (int y = top; y < bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
     }
+    findHidden(drawings, laid, band, backdrop, hidden);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
-      if (covered.top < bottom && covered.bottom > top) {
-        texture->draw(drawings[i].toCanvas, drawings[i].alpha, band);
+      if (covered.top >= bottom || covered.bottom <= top) continue;
+      // Each stretch of rows in which the drawing shows, drawn as a band of its own.
+      int from = top;
+      int to = top;
+      for (const Hidden& part : hidden.parts) {
+        if (i >= part.first) {
+          to = part.bottom;
+          continue;
+        }
+        if (from < to)
+          texture->draw(drawings[i].toCanvas, drawings[i].alpha, partOf(band, from, to));
+        from = to = part.bottom;
       }
+      if (from < to) texture->draw(drawings[i].toCanvas, drawings[i].alpha, partOf(band, from, to));
     }
     target_.drawn(top, bottom);
   }

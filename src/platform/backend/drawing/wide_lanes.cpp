@@ -123,29 +123,34 @@ WIDE __m256i readAt(const Pixel* from, __m256i offsets) {
   return kIsStraight ? load(from) : shuffled(from, offsets);
 }
 
-/// Where a picture is turned a little, as the wobbling title is, eight neighbours on the canvas
-/// read within eight neighbouring columns of the bitmap, and in one row of it or two. Then each row
-/// is read as neighbouring eights and shuffled into place, and where the eight reach into the next
-/// row, a third is read and each pixel takes its own rows'; at the frame's foot the third is the
-/// second again. `upper` is where the first row is read, `upperRow` which it is and `lowest` its
-/// first column. Straight, the eight read eight columns side by side, and need no shuffle.
+/// Wherever a picture is turned at its own size or smaller, eight neighbours on the canvas read
+/// within eight neighbouring columns of the bitmap, and within a few of its rows, as many as they
+/// cross. Then each of those rows is read as neighbouring eights and shuffled into place, and each
+/// pixel takes its own two rows', which costs less than reading the pixels one by one. `upper` is
+/// where the first row is read, in the eight's first column, `upperRow` which row it is, and
+/// `crossed` how many rows below it the lowest of the eight lies. Straight, the eight read eight
+/// columns side by side, and need no shuffle.
 template <bool kIsStraight>
-WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, bool isInTwoRows,
-                               bool isAtFoot, int upperRow, int lowest, __m256i rows,
-                               __m256i columns) {
-  const Pixel* middle = upper + stride;
-  const __m256i offsets = _mm256_sub_epi32(columns, everyPixel(lowest));
-  const __m256i upperLeft = readAt<kIsStraight>(upper, offsets);
-  const __m256i upperRight = readAt<kIsStraight>(upper + 1, offsets);
-  const __m256i middleLeft = readAt<kIsStraight>(middle, offsets);
-  const __m256i middleRight = readAt<kIsStraight>(middle + 1, offsets);
-  if (!isInTwoRows) return {upperLeft, upperRight, middleLeft, middleRight};
-  const Pixel* lower = isAtFoot ? middle : middle + stride;
-  const __m256i isUpper = _mm256_cmpeq_epi32(rows, everyPixel(upperRow));
-  return {_mm256_blendv_epi8(middleLeft, upperLeft, isUpper),
-          _mm256_blendv_epi8(middleRight, upperRight, isUpper),
-          _mm256_blendv_epi8(readAt<kIsStraight>(lower, offsets), middleLeft, isUpper),
-          _mm256_blendv_epi8(readAt<kIsStraight>(lower + 1, offsets), middleRight, isUpper)};
+WIDE Neighbours neighboursNear(const Pixel* upper, std::ptrdiff_t stride, int upperRow, int crossed,
+                               __m256i rows, __m256i offsets) {
+  const Pixel* lower = upper + stride;
+  Neighbours read = {readAt<kIsStraight>(upper, offsets), readAt<kIsStraight>(upper + 1, offsets),
+                     readAt<kIsStraight>(lower, offsets), readAt<kIsStraight>(lower + 1, offsets)};
+  __m256i left = read.belowLeft;
+  __m256i right = read.belowRight;
+  for (int row = 1; row <= crossed; ++row) {
+    lower += stride;
+    const __m256i nextLeft = readAt<kIsStraight>(lower, offsets);
+    const __m256i nextRight = readAt<kIsStraight>(lower + 1, offsets);
+    const __m256i isHere = _mm256_cmpeq_epi32(rows, everyPixel(upperRow + row));
+    read = {_mm256_blendv_epi8(read.aboveLeft, left, isHere),
+            _mm256_blendv_epi8(read.aboveRight, right, isHere),
+            _mm256_blendv_epi8(read.belowLeft, nextLeft, isHere),
+            _mm256_blendv_epi8(read.belowRight, nextRight, isHere)};
+    left = nextLeft;
+    right = nextRight;
+  }
+  return read;
 }
 
 /// Half of the eight turned pixels, filtered, faded and laid over the canvas. `us` and `vs` are
@@ -319,19 +324,18 @@ template <bool kIsFaded>
   // From the first of an eight to its last.
   const std::uint32_t uSpan = (kEight - 1) * turn.uStep;
   const std::uint32_t vSpan = (kEight - 1) * turn.vStep;
-  // Less than a seventh of a row a pixel keeps the eight within two rows, and about a column a
-  // pixel within eight columns, mostly: each eight is asked.
+  // At its own size or smaller, a turned picture keeps each eight within eight columns and eight
+  // rows, mostly: each eight is asked.
   const auto lean = [](std::uint32_t step) {
     return std::abs(static_cast<std::int64_t>(static_cast<std::int32_t>(step)));
   };
-  const bool isGentle = lean(turn.uStep) * (kEight - 1) < kEight * 0x10000 &&
-                        lean(turn.vStep) * (kEight - 1) < 0x10000;
+  const bool isNear = lean(turn.uStep) * (kEight - 1) < kEight * 0x10000 &&
+                      lean(turn.vStep) * (kEight - 1) < kEight * 0x10000;
   // Both ends of an eight left of this read their columns and the next eight from inside the row.
   const std::uint32_t uNear =
-      isGentle ? std::min<std::uint32_t>(turn.uEnd, (stride - kEight) << 16) : 0;
+      isNear ? std::min<std::uint32_t>(turn.uEnd, (stride - kEight) << 16) : 0;
   const bool isRising = static_cast<std::int32_t>(turn.uStep) < 0;
   const bool isClimbing = static_cast<std::int32_t>(turn.vStep) < 0;
-  const auto footRow = static_cast<int>(turn.vEnd >> 16);
 
   int i = 0;
   for (; i + kEight <= count; i += kEight, u += turn.uStep * kEight, v += turn.vStep * kEight,
@@ -343,21 +347,19 @@ template <bool kIsFaded>
     Neighbours read;
     const auto lowest = static_cast<int>((isRising ? uLast : u) >> 16);
     const auto highest = static_cast<int>((isRising ? u : uLast) >> 16);
+    const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
+    const auto lowerRow = static_cast<int>((isClimbing ? v : vLast) >> 16);
     if (u < uNear && uLast < uNear && v < turn.vEnd && vLast < turn.vEnd &&
-        highest - lowest < kEight) {
-      const auto upperRow = static_cast<int>((isClimbing ? vLast : v) >> 16);
+        highest - lowest < kEight && lowerRow - upperRow < kEight) {
       const Pixel* upper = turn.corner + upperRow * stride + lowest;
-      const bool isInTwoRows = v >> 16 != vLast >> 16;
-      const bool isAtFoot = upperRow + 2 > footRow;
+      const int crossed = lowerRow - upperRow;
       const __m256i rows = _mm256_srli_epi32(vs, 16);
-      const __m256i columns = _mm256_srli_epi32(us, 16);
+      const __m256i offsets = _mm256_sub_epi32(_mm256_srli_epi32(us, 16), everyPixel(lowest));
       // Going right by less than two columns a pixel, eight that span eight columns step one column
       // each, and read them as they lie: the title, at its own size, nearly always does.
       read = !isRising && highest - lowest == kEight - 1
-                 ? neighboursNear<true>(upper, stride, isInTwoRows, isAtFoot, upperRow, lowest,
-                                        rows, columns)
-                 : neighboursNear<false>(upper, stride, isInTwoRows, isAtFoot, upperRow, lowest,
-                                         rows, columns);
+                 ? neighboursNear<true>(upper, stride, upperRow, crossed, rows, offsets)
+                 : neighboursNear<false>(upper, stride, upperRow, crossed, rows, offsets);
     } else {
       read = neighboursOf(turn, us, vs);
     }
