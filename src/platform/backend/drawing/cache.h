@@ -77,10 +77,10 @@ class Cache {
 
   void clear() { dropFromAge(0); }
 
-  /// What the values hold now.
+  /// What the values hold now; one that is still being made holds nothing yet.
   std::size_t bytes() const {
     std::size_t bytes = 0;
-    for (const auto& [key, entry] : entries_) bytes += entry.value->bytes();
+    for (const auto& [key, entry] : entries_) bytes += entry.value ? entry.value->bytes() : 0;
     return bytes;
   }
 
