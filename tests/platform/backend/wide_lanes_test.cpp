@@ -120,63 +120,70 @@ TEST_F(WideLanesTest, FadeARowAsOnePixelAtATimeDoes) {
 }
 
 TEST_F(WideLanesTest, FilterATurnedRowAsOnePixelAtATimeDoes) {
-  Bitmap bitmap({60, 48});
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) bitmap.row(y)[x] = anyPixel();
-  }
-  const Turn kind = {.corner = bitmap.row(-1) - 1,
-                     .stride = static_cast<std::size_t>(bitmap.stride()),
-                     .uEnd = fixed(bitmap.width() + 1),
-                     .vEnd = fixed(bitmap.height() + 1)};
   // Turned a little, as the title wobbles, and a lot, faded and not, from outside the bitmap in
   // and from inside it out; within two rows an eight, and across up to eight of them, and along
-  // the foot of the bitmap's frame. One reads a little more than a column a pixel, as a picture
-  // drawn a little smaller than its bitmap does, so that some eights reach into a ninth column and
-  // others do not; the last, shrunk, crosses more than eight rows an eight.
+  // the foot of the bitmap's frame, from its last row. One reads a little more than a column a
+  // pixel, as a picture drawn a little smaller than its bitmap does, so that some eights reach into
+  // a ninth column and others do not; the last, shrunk, crosses more than eight rows an eight.
+  // Where they start is counted in the bitmap's widths and heights, for a bitmap of many eights and
+  // one narrower than an eight, whose rows must be read within them.
   struct Case {
     double degrees;
     double shrink;
     double startX;
   };
-  for (const auto& [degrees, shrink, startX] : {Case{1.5, 1.0, -3.6},
-                                                {-2.8, 1.0, -3.6},
-                                                {0.3, 1.1, -3.6},
-                                                {37.0, 1.0, -3.6},
-                                                {121.0, 1.0, 58.4},
-                                                {68.0, 1.0, 20.7},
-                                                {90.0, 1.0, 30.2},
-                                                {248.0, 1.0, 40.3},
-                                                {-45.0, 0.7, 10.1},
-                                                {270.0, 1.3, 30.6}}) {
-    for (const auto& [weight, startY] :
-         {std::pair{kFullWeight, 7.3}, std::pair{170U, 7.3}, std::pair{kFullWeight, 4.93},
-          std::pair{170U, 47.6}, std::pair{kFullWeight, 40.2}}) {
-      const double angle = degrees * 3.14159265 / 180;
-      Turn turn = kind;
-      turn.uStep = fixed(std::cos(angle) * shrink);
-      turn.vStep = fixed(std::sin(angle) * shrink);
-      turn.weight = weight;
-      const std::uint32_t u = fixed(startX);
-      const std::uint32_t v = fixed(startY);
-      const int count = 45;
-      std::vector<Pixel> canvas = anyRow(count);
-      const std::vector<Pixel> before = canvas;
+  for (const PixelSize size : {PixelSize{60, 48}, PixelSize{5, 4}}) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < bitmap.height(); ++y) {
+      for (int x = 0; x < bitmap.width(); ++x) bitmap.row(y)[x] = anyPixel();
+    }
+    const Turn kind = {.corner = bitmap.row(-1) - 1,
+                       .stride = static_cast<std::size_t>(bitmap.stride()),
+                       .uEnd = fixed(bitmap.width() + 1),
+                       .vEnd = fixed(bitmap.height() + 1)};
+    for (const auto& [degrees, shrink, acrossX] : {Case{1.5, 1.0, -0.06},
+                                                   {-2.8, 1.0, -0.06},
+                                                   {0.3, 1.1, -0.06},
+                                                   {37.0, 1.0, -0.06},
+                                                   {121.0, 1.0, 0.973},
+                                                   {68.0, 1.0, 0.345},
+                                                   {90.0, 1.0, 0.503},
+                                                   {248.0, 1.0, 0.672},
+                                                   {-45.0, 0.7, 0.168},
+                                                   {270.0, 1.3, 0.51}}) {
+      for (const auto& [weight, downY] :
+           {std::pair{kFullWeight, 0.152}, std::pair{170U, 0.152}, std::pair{kFullWeight, 0.103},
+            std::pair{170U, 0.992}, std::pair{kFullWeight, 0.8375},
+            std::pair{kFullWeight, 1.00625}}) {
+        const double angle = degrees * 3.14159265 / 180;
+        Turn turn = kind;
+        turn.uStep = fixed(std::cos(angle) * shrink);
+        turn.vStep = fixed(std::sin(angle) * shrink);
+        turn.weight = weight;
+        const double startX = acrossX * size.width;
+        const double startY = downY * size.height;
+        const std::uint32_t u = fixed(startX);
+        const std::uint32_t v = fixed(startY);
+        const int count = 45;
+        std::vector<Pixel> canvas = anyRow(count);
+        const std::vector<Pixel> before = canvas;
 
-      const int done = filter(turn, u, v, canvas.data(), count);
-      ASSERT_EQ(done, count / kEight * kEight);
-      for (int i = 0; i < count; ++i) {
-        const std::uint32_t at = u + static_cast<std::uint32_t>(i) * turn.uStep;
-        const std::uint32_t down = v + static_cast<std::uint32_t>(i) * turn.vStep;
-        Pixel expected = before[i];
-        if (i < done && at < turn.uEnd && down < turn.vEnd) {
-          const Pixel* above = turn.corner + (down >> 16) * turn.stride + (at >> 16);
-          const Pixel* below = above + turn.stride;
-          const Pixel pixel = mixed(mixed(above[0], above[1], at >> 8 & 0xff),
-                                    mixed(below[0], below[1], at >> 8 & 0xff), down >> 8 & 0xff);
-          expected = over(weight < kFullWeight ? scaled(pixel, weight) : pixel, before[i]);
+        const int done = filter(turn, u, v, canvas.data(), count);
+        ASSERT_EQ(done, count / kEight * kEight);
+        for (int i = 0; i < count; ++i) {
+          const std::uint32_t at = u + static_cast<std::uint32_t>(i) * turn.uStep;
+          const std::uint32_t down = v + static_cast<std::uint32_t>(i) * turn.vStep;
+          Pixel expected = before[i];
+          if (i < done && at < turn.uEnd && down < turn.vEnd) {
+            const Pixel* above = turn.corner + (down >> 16) * turn.stride + (at >> 16);
+            const Pixel* below = above + turn.stride;
+            const Pixel pixel = mixed(mixed(above[0], above[1], at >> 8 & 0xff),
+                                      mixed(below[0], below[1], at >> 8 & 0xff), down >> 8 & 0xff);
+            expected = over(weight < kFullWeight ? scaled(pixel, weight) : pixel, before[i]);
+          }
+          ASSERT_EQ(canvas[i], expected) << "pixel " << i << " turned " << degrees << " from "
+                                         << startX << ", " << startY << " in " << size.width;
         }
-        ASSERT_EQ(canvas[i], expected)
-            << "pixel " << i << " turned " << degrees << " from " << startX << ", " << startY;
       }
     }
   }

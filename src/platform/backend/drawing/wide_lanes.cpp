@@ -332,8 +332,11 @@ template <bool kIsFaded>
   const bool isNear = lean(turn.uStep) * (kEight - 1) < kEight * 0x10000 &&
                       lean(turn.vStep) * (kEight - 1) < kEight * 0x10000;
   // Both ends of an eight left of this read their columns and the next eight from inside the row.
+  // A row of no more than eight pixels has no such eight.
   const std::uint32_t uNear =
-      isNear ? std::min<std::uint32_t>(turn.uEnd, (stride - kEight) << 16) : 0;
+      isNear && stride > kEight
+          ? static_cast<std::uint32_t>(std::min<std::int64_t>(turn.uEnd, (stride - kEight) << 16))
+          : 0;
   const bool isRising = static_cast<std::int32_t>(turn.uStep) < 0;
   const bool isClimbing = static_cast<std::int32_t>(turn.vStep) < 0;
 
