@@ -21,6 +21,7 @@ TEST(Reaches, OfAnySpanOfRowsAreWhatItsRowsReach) {
     }
     const Reaches reaches(rows);
     for (int first = 0; first < height; ++first) {
+      EXPECT_EQ(reaches.over(first, first - 1), Extent{}) << "no rows reach nothing";
       Extent expected;
       for (int last = first; last < height; ++last) {
         const Extent& row = rows[last];

@@ -32,8 +32,9 @@ class Reaches {
     }
   }
 
-  /// Of rows `first` to `last`, both of them included.
+  /// Of rows `first` to `last`, both of them included: none, if `last` comes before `first`.
   Extent over(int first, int last) const {
+    if (last < first) return {};
     const int power = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
     const std::vector<Extent>& spans = spans_[power];
     return unionOf(spans[first], spans[last + 1 - (1 << power)]);
