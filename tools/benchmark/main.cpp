@@ -32,28 +32,38 @@ struct Screen : platform::OffscreenDisplay {
 };
 
 /// Times every frame on its own, for the worst of them counts as much as their median: one slow
-/// frame in an aim is a stutter that the player sees.
+/// frame in an aim is a stutter that the player sees. Its counters are named after `kind`, if it
+/// is one of several kinds timed in one benchmark.
 class FrameTimes {
  public:
-  explicit FrameTimes(benchmark::State& state) : state_(state) {}
+  explicit FrameTimes(benchmark::State& state, std::string kind = "")
+      : state_(state), kind_(kind.empty() ? kind : kind + " ") {}
   ~FrameTimes() {
     if (times_.empty()) return;
-    std::ranges::sort(times_);
-    state_.counters["median ms"] = times_[times_.size() / 2] * 1e3;
-    state_.counters["worst ms"] = times_.back() * 1e3;
+    state_.counters[kind_ + "median ms"] = median() * 1e3;
+    state_.counters[kind_ + "worst ms"] = worst() * 1e3;
   }
 
+  /// Times the frame, and makes it the iteration's time unless other kinds share the iteration.
   template <typename Frame>
   void time(Frame frame) {
     const auto start = std::chrono::steady_clock::now();
     frame();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state_.SetIterationTime(elapsed.count());
+    if (kind_.empty()) state_.SetIterationTime(elapsed.count());
     times_.push_back(elapsed.count());
   }
 
+  double median() {
+    std::ranges::sort(times_);
+    return times_[times_.size() / 2];
+  }
+
+  double worst() const { return std::ranges::max(times_); }
+
  private:
   benchmark::State& state_;
+  std::string kind_;
   std::vector<double> times_;
 };
 
@@ -73,31 +83,47 @@ double peakResidentMemory() {
   return static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
 }
 
-/// Plays the level's recorded win over and over, and times the frames in which the hero flies.
-void timeFlights(benchmark::State& state, int level, Screen* screen) {
-  const Rig rig(resources());
-  const playtest::Recording win = playtest::recordingOf(level, "win");
-  std::optional<Playthrough> play;
-  const auto isFlying = [&] {
-    const pelko::Hero& hero = rig.level()->hero();
-    return hero.body().type() == pelko::BodyType::dynamic && !rig.level()->results();
-  };
-  const auto step = [&] {
-    if (!play || !play->step()) {
-      rig.enterLevel(level);
-      play.emplace(rig, win);
-    }
-    if (screen) screen->show(rig);
-  };
+/// Plays a level's recorded win over and over, drawing every frame if there is a screen, and
+/// times the frames in which the hero flies.
+class Flights {
+ public:
+  Flights(int level, Screen* screen)
+      : level_(level), screen_(screen), win_(playtest::recordingOf(level, "win")) {}
 
-  FrameTimes frames(state);
-  for ([[maybe_unused]] auto iteration : state) {
-    if (!play || !isFlying()) {
+  /// Plays on, untimed, to the next frame in which the hero flies, and times it.
+  void timeNext(FrameTimes& frames) {
+    if (!play_ || !isFlying()) {
       do step();
       while (!isFlying());
     }
-    frames.time(step);
+    frames.time([this] { step(); });
   }
+
+ private:
+  bool isFlying() const {
+    const pelko::Hero& hero = rig_.level()->hero();
+    return hero.body().type() == pelko::BodyType::dynamic && !rig_.level()->results();
+  }
+
+  void step() {
+    if (!play_ || !play_->step()) {
+      rig_.enterLevel(level_);
+      play_.emplace(rig_, win_);
+    }
+    if (screen_) screen_->show(rig_);
+  }
+
+  const int level_;
+  Screen* screen_;
+  const Rig rig_{resources()};
+  const playtest::Recording win_;
+  std::optional<Playthrough> play_;
+};
+
+void timeFlights(benchmark::State& state, int level, Screen* screen) {
+  Flights flights(level, screen);
+  FrameTimes frames(state);
+  for ([[maybe_unused]] auto iteration : state) flights.timeNext(frames);
 }
 
 void memoryOver300Visits(benchmark::State& state) {
@@ -134,61 +160,109 @@ void drawnFrameInFlight(benchmark::State& state) {
   timeFlights(state, static_cast<int>(state.range(0)), &screen);
 }
 
-/// A player who drags the hero back and forth, between half the pull and all of it, some points in
-/// every frame. The orb's size follows the pull, so it changes in every frame.
-void drawnFrameWhileAiming(benchmark::State& state) {
-  constexpr float kPointsPerFrame = 7;
-  Screen screen = screenOf(state, 1);
-  const Rig rig(resources());
-  rig.enterLevel(2);
-  while (!rig.level()->isReadyToAim()) rig.runtime().step();
-  const pelko::Hero& hero = rig.level()->hero();
-  rig.runtime().post(pelko::TouchPhase::began, hero.position());
-  rig.runtime().step();
+/// A player who drags the hero back and forth in level 2, between half the pull and all of it,
+/// some points in every frame. The orb's size follows the pull, so it changes in every frame.
+class Aim {
+ public:
+  Aim(Screen& screen, float longest) : screen_(screen), longest_(longest), pull_(longest / 2) {
+    rig_.enterLevel(2);
+    while (!rig_.level()->isReadyToAim()) rig_.runtime().step();
+    rig_.runtime().post(pelko::TouchPhase::began, hero().position());
+    rig_.runtime().step();
+    pullTo(pull_);
+    screen_.show(rig_);
+  }
+
+  void timeNext(FrameTimes& frames) {
+    if (pull_ + change_ > longest_ || pull_ + change_ < longest_ / 2) change_ = -change_;
+    pull_ += change_;
+    frames.time([this] {
+      pullTo(pull_);
+      screen_.show(rig_);
+    });
+  }
+
+ private:
+  static constexpr float kPointsPerFrame = 7;
+
+  const pelko::Hero& hero() const { return rig_.level()->hero(); }
 
   // Towards the stage's far corner, the hero stays where the catapult stops it, so the pull is
   // exactly the finger's distance from there.
-  const float longest = static_cast<float>(state.range(0));
-  const pelko::Vec2 towards = {0.92F, -0.39F};
-  const auto pullTo = [&](float pull) {
-    rig.runtime().post(pelko::TouchPhase::moved, hero.position() + towards * pull);
-    rig.runtime().step();
-  };
-  pullTo(longest / 2);
-  screen.show(rig);
-
-  float pull = longest / 2;
-  float change = kPointsPerFrame;
-  FrameTimes frames(state);
-  for ([[maybe_unused]] auto iteration : state) {
-    if (pull + change > longest || pull + change < longest / 2) change = -change;
-    pull += change;
-    frames.time([&] {
-      pullTo(pull);
-      screen.show(rig);
-    });
+  void pullTo(float pull) {
+    const pelko::Vec2 towards = {0.92F, -0.39F};
+    rig_.runtime().post(pelko::TouchPhase::moved, hero().position() + towards * pull);
+    rig_.runtime().step();
   }
+
+  Screen& screen_;
+  const Rig rig_{resources()};
+  const float longest_;
+  float pull_;
+  float change_ = kPointsPerFrame;
+};
+
+void drawnFrameWhileAiming(benchmark::State& state) {
+  Screen screen = screenOf(state, 1);
+  Aim aim(screen, static_cast<float>(state.range(0)));
+  FrameTimes frames(state);
+  for ([[maybe_unused]] auto iteration : state) aim.timeNext(frames);
 }
 
 /// The front end's scenes move all the time: the title wobbles and the clouds drift. Their first
 /// second is drawn as a window draws it, every frame, but not timed.
-void drawnMenuFrame(benchmark::State& state, const char* scene) {
-  Screen screen = screenOf(state, 0);
-  const Rig rig(resources());
-  rig.runtime().scenes.changeScene(scene);
-  rig.runUntilScene(scene);
-  for (int frame = 0; frame < platform::kFramesPerSecond; ++frame) {
-    rig.runtime().step();
-    screen.show(rig);
+class Menu {
+ public:
+  Menu(Screen& screen, const char* scene) : screen_(screen) {
+    rig_.runtime().scenes.changeScene(scene);
+    rig_.runUntilScene(scene);
+    for (int frame = 0; frame < platform::kFramesPerSecond; ++frame) step();
   }
 
-  FrameTimes frames(state);
-  for ([[maybe_unused]] auto iteration : state) {
-    frames.time([&] {
-      rig.runtime().step();
-      screen.show(rig);
-    });
+  void timeNext(FrameTimes& frames) {
+    frames.time([this] { step(); });
   }
+
+ private:
+  void step() {
+    rig_.runtime().step();
+    screen_.show(rig_);
+  }
+
+  Screen& screen_;
+  const Rig rig_{resources()};
+};
+
+void drawnMenuFrame(benchmark::State& state, const char* scene) {
+  Screen screen = screenOf(state, 0);
+  Menu menu(screen, scene);
+  FrameTimes frames(state);
+  for ([[maybe_unused]] auto iteration : state) menu.timeNext(frames);
+}
+
+/// Level 2's flight, the longest aim in it and the main menu at one size, ten frames of each in
+/// turn, so that the ratios between them are taken over the same moments: on a machine shared with
+/// other work, kinds timed one after the other can each meet a different load.
+void drawnFramesSideBySide(benchmark::State& state) {
+  constexpr int kFramesInTurn = 10;
+  Screen flightScreen = screenOf(state, 0);
+  Screen aimScreen = screenOf(state, 0);
+  Screen menuScreen = screenOf(state, 0);
+  Flights flights(2, &flightScreen);
+  Aim aim(aimScreen, 350);
+  Menu menu(menuScreen, "mainmenu");
+  FrameTimes flightFrames(state, "flight");
+  FrameTimes aimFrames(state, "aim");
+  FrameTimes menuFrames(state, "menu");
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int frame = 0; frame < kFramesInTurn; ++frame) flights.timeNext(flightFrames);
+    for (int frame = 0; frame < kFramesInTurn; ++frame) aim.timeNext(aimFrames);
+    for (int frame = 0; frame < kFramesInTurn; ++frame) menu.timeNext(menuFrames);
+  }
+  const double flight = flightFrames.median();
+  state.counters["aim / flight"] = aimFrames.median() / flight;
+  state.counters["aim's worst / flight's"] = aimFrames.worst() / flightFrames.worst();
+  state.counters["menu / flight"] = menuFrames.median() / flight;
 }
 
 void undrawnFrameInFlight(benchmark::State& state) {
@@ -253,6 +327,9 @@ BENCHMARK(drawnFrameInFlight)
 BENCHMARK(drawnFrameWhileAiming)
     ->Apply([](auto* benchmark) { onEveryScreen(benchmark, {{350}}); }) -> Iterations(100)
         -> UseManualTime() -> Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFramesSideBySide)->Apply([](auto* benchmark) {
+                                  onEveryScreen(benchmark);
+                                }) -> Iterations(30) -> Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(drawnMenuFrame, mainmenu, "mainmenu")
     ->Apply([](auto* benchmark) { onEveryScreen(benchmark); }) -> Iterations(100) -> UseManualTime()
         -> Unit(benchmark::kMillisecond);
