@@ -36,7 +36,7 @@ struct Screen : platform::OffscreenDisplay {
 /// is one of several kinds timed in one benchmark.
 class FrameTimes {
  public:
-  explicit FrameTimes(benchmark::State& state, std::string kind = "")
+  explicit FrameTimes(benchmark::State& state, const std::string& kind = "")
       : state_(state), kind_(kind.empty() ? kind : kind + " ") {}
   ~FrameTimes() {
     if (times_.empty()) return;
