@@ -160,6 +160,9 @@ void drawnFrameInFlight(benchmark::State& state) {
   timeFlights(state, static_cast<int>(state.range(0)), &screen);
 }
 
+/// The longest pull that the stage has room for.
+constexpr int kLongestPull = 350;
+
 /// A player who drags the hero back and forth in level 2, between half the pull and all of it,
 /// some points in every frame. The orb's size follows the pull, so it changes in every frame.
 class Aim {
@@ -249,7 +252,7 @@ void drawnFramesSideBySide(benchmark::State& state) {
   Screen aimScreen = screenOf(state, 0);
   Screen menuScreen = screenOf(state, 0);
   Flights flights(2, &flightScreen);
-  Aim aim(aimScreen, 350);
+  Aim aim(aimScreen, kLongestPull);
   Menu menu(menuScreen, "mainmenu");
   FrameTimes flightFrames(state, "flight");
   FrameTimes aimFrames(state, "aim");
@@ -323,9 +326,8 @@ BENCHMARK(startToFirstFrame)->Iterations(10)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(drawnFrameInFlight)
     ->Apply([](auto* benchmark) { onEveryScreen(benchmark, {kLevels}); }) -> Iterations(100)
         -> UseManualTime() -> Unit(benchmark::kMillisecond);
-// The longest pull that the stage has room for.
 BENCHMARK(drawnFrameWhileAiming)
-    ->Apply([](auto* benchmark) { onEveryScreen(benchmark, {{350}}); }) -> Iterations(100)
+    ->Apply([](auto* benchmark) { onEveryScreen(benchmark, {{kLongestPull}}); }) -> Iterations(100)
         -> UseManualTime() -> Unit(benchmark::kMillisecond);
 BENCHMARK(drawnFramesSideBySide)->Apply([](auto* benchmark) {
                                   onEveryScreen(benchmark);
