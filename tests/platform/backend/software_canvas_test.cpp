@@ -1,6 +1,7 @@
 #include "platform/backend/drawing/software_canvas.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Frame : FrameTarget {
 
   PixelRows rowsFor(int top, int /*bottom*/) override {
     ++bands;
+    tops.push_back(top);
     return {pixels.row(top), pixels.stride()};
   }
 
@@ -29,6 +31,8 @@ struct Frame : FrameTarget {
 
   Bitmap pixels;
   int bands = 0;
+  /// The first row of each band asked for.
+  std::vector<int> tops;
 };
 
 Bitmap pattern(PixelSize size, bool isSolid) {
@@ -131,6 +135,89 @@ TEST(SoftwareCanvas, ShowsWhatLiesUnderAGapInPicturesThatHideRows) {
     EXPECT_NE(under.pixels.row(6 + kGapRow)[20 + kGapColumn],
               pattern({40, 12}, true).row(6 + kGapRow)[20 + kGapColumn])
         << "the magnified picture shows in the gap";
+  }
+}
+
+/// A band is drawn again only where what shows in it changed, and then as a frame drawn whole would
+/// show it: a picture moved, turned or faded, one made anew where another was kept, one that moves
+/// out of a band. The empty rows of a picture touch nothing, and what the ground hides in every row
+/// of a band does not show there.
+TEST(SoftwareCanvas, DrawsAgainOnlyTheBandsThatChange) {
+  constexpr PixelSize kSize = {32, 40};
+  constexpr int kRows = 8;
+  // Its pixels are in its rows 12 to 19 alone.
+  Bitmap margined({10, 20});
+  const Bitmap ink = pattern({10, 8}, false);
+  for (int y = 0; y < ink.height(); ++y) std::copy_n(ink.row(y), 10, margined.row(12 + y));
+  std::vector<Bitmap> bitmaps;
+  bitmaps.push_back(pattern({32, 40}, true));
+  bitmaps.push_back(std::move(margined));
+  bitmaps.push_back(pattern({9, 7}, false));
+  // The ground, over the last band.
+  bitmaps.push_back(pattern({32, 8}, true));
+
+  struct Laid {
+    std::size_t picture;
+    Transform toCanvas;
+    float alpha = 1;
+  };
+  std::vector<Laid> laid = {{0, {.origin = {0, 0}}},
+                            {1, {.origin = {5, 0}}},
+                            {2, turnedBy(23, {16, 28}, 1.2F)},
+                            {3, {.origin = {0, 32}}}};
+  const auto drawingsOf = [&](const std::vector<std::unique_ptr<Texture>>& textures) {
+    std::vector<Drawing> drawings;
+    drawings.reserve(laid.size());
+    for (const Laid& each : laid)
+      drawings.push_back({textures[each.picture].get(), each.toCanvas, each.alpha});
+    return drawings;
+  };
+  const auto prepareAll = [&](SoftwareCanvas& on) {
+    std::vector<std::unique_ptr<Texture>> textures;
+    textures.reserve(bitmaps.size());
+    for (const Bitmap& bitmap : bitmaps) textures.push_back(on.prepare(Bitmap(bitmap)));
+    return textures;
+  };
+
+  Frame kept(kSize);
+  SoftwareCanvas canvas(kept, kSize, kRows);
+  std::vector<std::unique_ptr<Texture>> textures = prepareAll(canvas);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> tops;
+  };
+  const std::vector<Step> steps = {
+      {"the first frame", [] {}, {0, 8, 16, 24, 32}},
+      {"the same again", [] {}, {}},
+      {"moved across", [&] { laid[1].toCanvas.origin.x = 7; }, {8, 16}},
+      {"turned, and partly under the ground",
+       [&] {
+         laid[2].toCanvas = turnedBy(24, {16, 28}, 1.2F);
+       },
+       {24}},
+      {"faded", [&] { laid[1].alpha = 0.5F; }, {8, 16}},
+      {"made anew",
+       [&] {
+         bitmaps[2] = pattern({9, 7}, true);
+         textures[2].reset();
+         textures[2] = canvas.prepare(Bitmap(bitmaps[2]));
+       },
+       {24}},
+      {"moved out of a band", [&] { laid[1].toCanvas.origin.y = 8; }, {8, 16, 24}},
+      {"forgotten", [&] { canvas.forget(); }, {0, 8, 16, 24, 32}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    kept.tops.clear();
+    canvas.paint(drawingsOf(textures));
+    EXPECT_EQ(kept.tops, step.tops) << step.what;
+
+    Frame whole(kSize);
+    SoftwareCanvas wholeCanvas(whole, kSize, kRows);
+    wholeCanvas.paint(drawingsOf(prepareAll(wholeCanvas)));
+    EXPECT_EQ(kept.all(), whole.all()) << step.what;
   }
 }
 

@@ -142,11 +142,31 @@ struct Rows {
 /// Rows hidden whole are found among pictures laid side by side, up to this many of them.
 constexpr int kMostSideBySide = 4;
 
+/// The smallest rectangle of the bitmap's pixels that holds all that are not transparent.
+struct Inked {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+Inked inkedOf(const std::vector<Run>& runs) {
+  if (runs.empty()) return {};
+  Inked inked = {INT_MAX, runs.front().y, 0, runs.back().y + 1};
+  for (const Run& run : runs) {
+    inked.left = std::min(inked.left, run.begin);
+    inked.right = std::max(inked.right, run.end);
+  }
+  return inked;
+}
+
 class SoftwareTexture : public Texture {
  public:
-  explicit SoftwareTexture(Bitmap bitmap)
+  SoftwareTexture(Bitmap bitmap, std::uint64_t made)
       : size_(bitmap.size()),
+        made_(made),
         runs_(findRuns(bitmap)),
+        inked_(inkedOf(runs_)),
         extents_(extentsOf(runs_, size_.height)),
         opaque_(widestOpaque(runs_, size_.height)) {
     isSolid_ = runs_.size() == static_cast<std::size_t>(size_.height) &&
@@ -196,12 +216,20 @@ class SoftwareTexture : public Texture {
     return {std::clamp(left + run.begin, 0, width), std::clamp(left + run.end, 0, width)};
   }
 
+  /// Which of the textures that the canvas made it is.
+  std::uint64_t made() const { return made_; }
+
+  /// Only those rows that its pixels touch: a layer of clouds is as large as the stage, and its
+  /// clouds lie in a few rows of it.
   Rows rowsCovered(const Transform& toCanvas) const {
+    if (inked_.top == inked_.bottom) return {};
     if (isCopied(toCanvas)) {
       const int top = static_cast<int>(toCanvas.origin.y);
-      return {top, top + size_.height};
+      return {top + inked_.top, top + inked_.bottom};
     }
-    const Rect covered = toCanvas.apply(Rect{-1, -1, size_.width + 1.0F, size_.height + 1.0F});
+    // Filtered, a pixel mixes its neighbours, and so reaches one pixel of the bitmap further.
+    const Rect covered = toCanvas.apply(
+        Rect{inked_.left - 1.0F, inked_.top - 1.0F, inked_.right + 1.0F, inked_.bottom + 1.0F});
     const auto clamped = [](float row) {
       return static_cast<int>(std::clamp<float>(row, INT_MIN / 2, INT_MAX / 2));
     };
@@ -605,7 +633,9 @@ class SoftwareTexture : public Texture {
   }
 
   PixelSize size_;
+  std::uint64_t made_;
   std::vector<Run> runs_;
+  Inked inked_;
   std::vector<Extent> extents_;
   std::vector<Extent> opaque_;
   int widestOpaque_ = 0;
@@ -718,6 +748,16 @@ Band partOf(const Band& band, int top, int bottom) {
 SoftwareCanvas::SoftwareCanvas(FrameTarget& target, PixelSize size, int rowsPerBand)
     : target_(target), size_(size), rowsPerBand_(rowsPerBand) {}
 
+void SoftwareCanvas::resize(PixelSize size) {
+  if (size == size_) return;
+  size_ = size;
+  forget();
+}
+
+void SoftwareCanvas::forget() {
+  drawn_.clear();
+}
+
 int SoftwareCanvas::bandRows(int width) {
   // A quarter of a megabyte stays in the cache of a core, beside what is read into it.
   constexpr std::size_t kBandBytes = 256 * 1024;
@@ -734,14 +774,30 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
   }
   HiddenRows hidden;
   const int rows = rowsPerBand_ > 0 ? rowsPerBand_ : bandRows(size_.width);
+  drawn_.resize((size_.height + rows - 1) / rows);
   for (int top = 0; top < size_.height; top += rows) {
     const int bottom = std::min(top + rows, size_.height);
-    const Band band = {target_.rowsFor(top, bottom), size_.width, top, bottom};
+    Band band = {{}, size_.width, top, bottom};
     const std::size_t backdrop = backdropOf(drawings, band);
+    findHidden(drawings, laid, band, backdrop, hidden);
+    // A band's pixels are made from the drawings that show in it alone, in their order: not those
+    // that the ground hides in every row of it.
+    const std::size_t firstShown = std::ranges::min(hidden.parts, {}, &Hidden::first).first;
+    laying_.clear();
+    for (std::size_t i = firstShown; i < drawings.size(); ++i) {
+      const auto [texture, covered] = laid[i];
+      if (covered.top >= bottom || covered.bottom <= top) continue;
+      laying_.push_back({texture->made(), drawings[i].toCanvas, drawings[i].alpha});
+    }
+    DrawnBand& drawn = drawn_[top / rows];
+    if (drawn.isKnown && drawn.from == laying_) continue;
+    drawn.isKnown = true;
+    std::swap(drawn.from, laying_);
+
+    band.pixels = target_.rowsFor(top, bottom);
     if (backdrop == 0) {
       for (int y = top; y < bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
     }
-    findHidden(drawings, laid, band, backdrop, hidden);
     for (std::size_t i = 0; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
       if (covered.top >= bottom || covered.bottom <= top) continue;
@@ -764,7 +820,7 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
 }
 
 std::unique_ptr<Texture> SoftwareCanvas::prepare(Bitmap bitmap) {
-  return std::make_unique<SoftwareTexture>(std::move(bitmap));
+  return std::make_unique<SoftwareTexture>(std::move(bitmap), ++texturesMade_);
 }
 
 }  // namespace platform

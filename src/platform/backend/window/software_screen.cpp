@@ -20,6 +20,13 @@ class SoftwareScreen : public Screen, private FrameTarget {
     surface_ = SDL_GetWindowSurface(&window_);
     const PixelSize size = surface_ ? PixelSize{surface_->w, surface_->h} : PixelSize{};
     canvas_.resize(size);
+    // The window's pixels keep the last frame, and bands that have not changed are not drawn
+    // again; but a surface that the window made anew, as it does when resized, holds none of it.
+    // Ours are marked.
+    if (surface_ && surface_->userdata != this) {
+      surface_->userdata = this;
+      canvas_.forget();
+    }
     // Where the window keeps its pixels as the canvas does, the frame is drawn straight into them.
     const Uint32 format = surface_ ? surface_->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     isDrawnInPlace_ = (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) &&
