@@ -137,6 +137,8 @@ struct Band {
 struct Rows {
   int top = 0;
   int bottom = 0;
+
+  bool meet(const Band& band) const { return top < band.bottom && bottom > band.top; }
 };
 
 /// Rows hidden whole are found among pictures laid side by side, up to this many of them.
@@ -705,7 +707,7 @@ void findHidden(std::span<const Drawing> drawings, std::span<const Laid> laid, c
   int widest = 0;
   for (std::size_t i = drawings.size(); i-- > backdrop;) {
     const auto [texture, covered] = laid[i];
-    if (covered.top >= band.bottom || covered.bottom <= band.top) continue;
+    if (!covered.meet(band)) continue;
     if (const int wide = texture->mayHide(drawings[i].toCanvas, drawings[i].alpha, band.width)) {
       hiders.push_back(i);
       widest += wide;
@@ -786,7 +788,7 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
     laying_.clear();
     for (std::size_t i = firstShown; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
-      if (covered.top >= bottom || covered.bottom <= top) continue;
+      if (!covered.meet(band)) continue;
       laying_.push_back({texture->made(), drawings[i].toCanvas, drawings[i].alpha});
     }
     DrawnBand& drawn = drawn_[top / rows];
@@ -798,9 +800,9 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
     if (backdrop == 0) {
       for (int y = top; y < bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
     }
-    for (std::size_t i = 0; i < drawings.size(); ++i) {
+    for (std::size_t i = firstShown; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
-      if (covered.top >= bottom || covered.bottom <= top) continue;
+      if (!covered.meet(band)) continue;
       // Each stretch of rows in which the drawing shows, drawn as a band of its own.
       int from = top;
       int to = top;
