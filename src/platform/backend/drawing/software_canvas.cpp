@@ -775,6 +775,7 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
     laid.emplace_back(texture, texture->rowsCovered(drawing.toCanvas));
   }
   HiddenRows hidden;
+  std::vector<Laying> laying;
   const int rows = rowsPerBand_ > 0 ? rowsPerBand_ : bandRows(size_.width);
   drawn_.resize((size_.height + rows - 1) / rows);
   for (int top = 0; top < size_.height; top += rows) {
@@ -785,16 +786,16 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
     // A band's pixels are made from the drawings that show in it alone, in their order: not those
     // that the ground hides in every row of it.
     const std::size_t firstShown = std::ranges::min(hidden.parts, {}, &Hidden::first).first;
-    laying_.clear();
+    laying.clear();
     for (std::size_t i = firstShown; i < drawings.size(); ++i) {
       const auto [texture, covered] = laid[i];
       if (!covered.meet(band)) continue;
-      laying_.push_back({texture->made(), drawings[i].toCanvas, drawings[i].alpha});
+      laying.push_back({texture->made(), drawings[i].toCanvas, drawings[i].alpha});
     }
     DrawnBand& drawn = drawn_[top / rows];
-    if (drawn.isKnown && drawn.from == laying_) continue;
+    if (drawn.isKnown && drawn.from == laying) continue;
     drawn.isKnown = true;
-    std::swap(drawn.from, laying_);
+    std::swap(drawn.from, laying);
 
     band.pixels = target_.rowsFor(top, bottom);
     if (backdrop == 0) {

@@ -74,8 +74,6 @@ class SoftwareCanvas : public Canvas {
   int rowsPerBand_;
   std::uint64_t texturesMade_ = 0;
   std::vector<DrawnBand> drawn_;
-  /// What the band being drawn is drawn from.
-  std::vector<Laying> laying_;
 };
 
 }  // namespace platform
