@@ -67,6 +67,11 @@ FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localF
 FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
                      const std::filesystem::path& localFile) {
   FileReplacement file(localFile);
+  return ftpReceive(account, remoteFile, file);
+}
+
+FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
+                     FileReplacement& file) {
   FtpResult result;
   if (file.error().empty()) {
     result = run(account, remoteFile,

@@ -31,6 +31,8 @@ struct FtpResult {
   std::string error;
 };
 
+class FileReplacement;
+
 enum class FtpStore { replace, append };
 
 /// `remoteFile` is the argument of the FTP command, as it stands.
@@ -40,5 +42,9 @@ FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localF
 /// The local file is replaced whole or not at all.
 FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
                      const std::filesystem::path& localFile);
+
+/// Into a replacement made by the caller, which it commits if the transfer succeeds.
+FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
+                     FileReplacement& localFile);
 
 }  // namespace platform
