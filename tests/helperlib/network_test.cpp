@@ -1,6 +1,9 @@
 #include <csignal>
+#include <future>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +206,23 @@ TEST_F(HelperFtpTest, AFailedUploadLeavesTheServerAsItWas) {
   }
   EXPECT_EQ(readFile(server.root() / "kept"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 1);
+}
+
+TEST_F(HelperFtpTest, APipeIsNotSent) {
+  writeFile(server.root() / "kept", "old");
+  const fs::path pipe = scratch.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Should the upload wait for a writer to the pipe, one comes in the end, and ends the wait.
+  std::promise<void> testIsOver;
+  const std::jthread writer([&pipe, over = testIsOver.get_future()] {
+    if (over.wait_for(5s) == std::future_status::ready) return;
+    const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_EQ(write(end, "piped", 5), 5);
+    close(end);
+  });
+  expectFailure(connection.upload(transferOf("kept", pipe)));
+  testIsOver.set_value();
+  EXPECT_EQ(readFile(server.root() / "kept"), "old");
 }
 
 TEST(HelperFtp, GivesUpOnAServerThatNeverGreets) {

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/net/transfer.h"
 #include "platform/net/url.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 
 namespace platform {
@@ -51,15 +56,20 @@ FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer
 
 FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localFile,
                   const std::string& remoteFile, FtpStore store) {
-  std::ifstream file(localFile, std::ios::binary);
-  // A folder opens and fails only when it is read, by when the server has emptied its file.
-  file.peek();
-  if (file.fail()) return {.error = "Cannot read the local file"};
+  // Opened without waiting, for a pipe would wait for a writer. A folder, a pipe or a device is
+  // turned away before the server empties its file.
+  const Descriptor file =
+      Descriptor::opened(open(localFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0) return {.error = "Cannot read the local file"};
+  if (!S_ISREG(status.st_mode)) return {.error = "The local file is not a regular file"};
 
   const auto source = [&](std::span<char> buffer) -> std::optional<std::size_t> {
-    file.read(buffer.data(), std::ssize(buffer));
-    if (file.bad()) return std::nullopt;
-    return file.gcount();
+    while (true) {
+      const ssize_t count = read(file.get(), buffer.data(), buffer.size());
+      if (count >= 0) return count;
+      if (errno != EINTR) return std::nullopt;
+    }
   };
   return run(account, remoteFile, {.appends = store == FtpStore::append, .source = source});
 }

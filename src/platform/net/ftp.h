@@ -35,7 +35,8 @@ class FileReplacement;
 
 enum class FtpStore { replace, append };
 
-/// `remoteFile` is the argument of the FTP command, as it stands.
+/// `remoteFile` is the argument of the FTP command, as it stands. Only a regular file is sent: a
+/// pipe or a device could keep the transfer waiting, or sending, for ever.
 FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localFile,
                   const std::string& remoteFile, FtpStore store);
 
