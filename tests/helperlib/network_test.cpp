@@ -225,14 +225,19 @@ TEST_F(HelperFtpTest, APipeIsNotSent) {
   EXPECT_EQ(readFile(server.root() / "kept"), "old");
 }
 
-TEST(HelperFtp, GivesUpOnAServerThatNeverGreets) {
+TEST(HelperFtp, GivesUpOnAServerThatNeverGreetsAndNeedsATimeOut) {
   // A web server takes the connection and waits for the client to speak first.
   const support::WebServer silent([](const auto&, auto&) {});
   const platform::ScratchDirectory scratch;
-  const FtpResult result =
-      platform::ftpReceive({.host = "127.0.0.1", .port = silent.port(), .patience = 1s}, "news",
-                           scratch.path() / "copy");
-  EXPECT_THAT(result.error, testing::HasSubstr("Timeout"));
+  for (const auto& [patience, error] :
+       {std::pair{1s, "Timeout"}, {0s, "No time-out"}, {-1s, "No time-out"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    const FtpResult result =
+        platform::ftpReceive({.host = "127.0.0.1", .port = silent.port(), .patience = patience},
+                             "news", scratch.path() / "copy");
+    EXPECT_THAT(result.error, testing::HasSubstr(error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+  }
 }
 
 }  // namespace

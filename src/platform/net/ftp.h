@@ -14,7 +14,8 @@ struct FtpAccount {
   std::string user;
   std::string password;
 
-  /// How long the server may stay silent, or send less than `lowestSpeed`, by the wall clock.
+  /// How long the server may stay silent, or send less than `lowestSpeed`, by the wall clock. A
+  /// transfer without it, 0 or less, is refused.
   std::chrono::seconds patience{30};
 
   /// Bytes a second. Without it a server that trickles could hold a transfer for ever.

@@ -93,6 +93,9 @@ std::shared_ptr<void> holdNetwork() {
 }
 
 TransferOutcome perform(const Transfer& transfer) {
+  // libcurl takes 0 for no limit at all, and a server that never answers would hold the caller for
+  // ever.
+  if (transfer.patience <= 0s || transfer.timeLimit < 0ms) return {.error = "No time-out is set"};
   const auto hold = holdNetwork();
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(),
                                                                   curl_easy_cleanup);
