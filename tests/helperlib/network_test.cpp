@@ -225,6 +225,17 @@ TEST_F(HelperFtpTest, APipeIsNotSent) {
   EXPECT_EQ(readFile(server.root() / "kept"), "old");
 }
 
+TEST_F(HelperFtpTest, APassiveReplyThatNamesAnotherHostIsNotFollowed) {
+  const FtpServer elsewhere(FtpServer::DataAddress::elsewhere);
+  FtpConnection misled = connection;
+  misled.port = elsewhere.port();
+  writeFile(elsewhere.root() / "news.bin", bytes);
+  EXPECT_TRUE(misled.upload(transferOf("sent.bin", local)).hasSucceeded);
+  EXPECT_TRUE(misled.download(transferOf("news.bin", "copy.bin")).hasSucceeded);
+  EXPECT_TRUE(readFile(elsewhere.root() / "sent.bin") == bytes);
+  EXPECT_TRUE(readFile(runtime.documents / "copy.bin") == bytes);
+}
+
 TEST(HelperFtp, GivesUpOnAServerThatNeverGreetsAndNeedsATimeOut) {
   // A web server takes the connection and waits for the client to speak first.
   const support::WebServer silent([](const auto&, auto&) {});

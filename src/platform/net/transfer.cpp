@@ -83,6 +83,9 @@ void setFtpOptions(CURL* curl, const Transfer& transfer) {
   // The whole path goes to the server as the argument of the command.
   curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  // The data connection goes to the server that was asked, whatever address its reply names: a
+  // server could otherwise send the client to any machine in its network.
+  curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
 }
 
 }  // namespace
