@@ -225,6 +225,28 @@ TEST_F(HelperFtpTest, APipeIsNotSent) {
   EXPECT_EQ(readFile(server.root() / "kept"), "old");
 }
 
+TEST_F(HelperFtpTest, ATextThatWouldBreakACommandIsNamed) {
+  const std::string zero("\0", 1);
+  const struct {
+    std::string remoteFile, user, password, error;
+  } cases[] = {
+      {"new" + zero + "x", FtpServer::kUser, FtpServer::kPassword,
+       "The remote file's name holds a zero byte"},
+      {"new\r\nDELE kept", FtpServer::kUser, FtpServer::kPassword,
+       "The remote file's name holds a line break"},
+      {"new", "dorna\nPASS x", FtpServer::kPassword, "The user name holds a line break"},
+      {"new", FtpServer::kUser, zero + "x", "The password holds a zero byte"},
+  };
+  for (const auto& [remoteFile, user, password, error] : cases) {
+    FtpConnection mistaken = connection;
+    mistaken.user = user;
+    mistaken.password = password;
+    EXPECT_EQ(mistaken.upload(transferOf(remoteFile, local)).error, error);
+    EXPECT_EQ(mistaken.download(transferOf(remoteFile, "copy")).error, error);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 0);
+}
+
 TEST_F(HelperFtpTest, APassiveReplyThatNamesAnotherHostIsNotFollowed) {
   const FtpServer elsewhere(FtpServer::DataAddress::elsewhere);
   FtpConnection misled = connection;

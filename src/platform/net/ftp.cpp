@@ -1,10 +1,10 @@
 #include "platform/net/ftp.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
@@ -20,9 +20,12 @@
 namespace platform {
 namespace {
 
-/// A line break would end the command and start one of the text's own choosing.
-bool fitsInCommand(const std::string& text) {
-  return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+/// What keeps the text out of an FTP command, if anything: a line break would end the command and
+/// start one of the text's own choosing, and the command would end at a zero byte.
+std::optional<std::string_view> unfitForCommand(const std::string& text) {
+  if (text.find_first_of("\r\n") != std::string::npos) return "a line break";
+  if (text.find('\0') != std::string::npos) return "a zero byte";
+  return std::nullopt;
 }
 
 bool isHostName(const std::string& host) {
@@ -32,8 +35,14 @@ bool isHostName(const std::string& host) {
 }
 
 FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer transfer) {
-  if (!std::ranges::all_of(std::array{remoteFile, account.user, account.password}, fitsInCommand)) {
-    return {.error = "The remote file's name or the login holds a line break"};
+  const std::pair<const char*, const std::string&> texts[] = {
+      {"The remote file's name", remoteFile},
+      {"The user name", account.user},
+      {"The password", account.password}};
+  for (const auto& [what, text] : texts) {
+    if (const auto unfit = unfitForCommand(text)) {
+      return {.error = fmt::format("{} holds {}", what, *unfit)};
+    }
   }
   if (!isHostName(account.host)) return {.error = "Malformed host name"};
   // Asked for a folder, the server would send its listing in place of a file.
