@@ -1,6 +1,9 @@
 #include "levels/levels.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "app/scene_names.h"
 #include "platform/backend/host.h"
@@ -36,6 +39,36 @@ TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
   run(2min);
   EXPECT_TRUE(level()->isReadyToAim());
   EXPECT_EQ(level()->score(), 0);
+}
+
+// An obstacle drawn as a picture that has an outline in the level's set takes that outline, so
+// that what it does is held to what the player sees, and it acts alike where it looks alike.
+TEST_P(EveryLevel, TakesEachBodyFromTheOutlineOfItsPicture) {
+  // The sign of the first level is a plain box, and level 21's drum a trampoline as wide as it.
+  const std::set<std::pair<int, std::string>> drawnOtherwise = {{1, "beware.png"},
+                                                                {21, "tambor.png"}};
+  enterLevel(GetParam());
+  const ShapeTable shapes = (levelDefinition(GetParam()).shapes == ShapeSetName::formas
+                                 ? playtest::resources().formas
+                                 : playtest::resources().formas_guiss)
+                                .physicsData();
+  const std::vector<std::string> outlined = shapes.names();
+  std::map<const Image*, std::vector<platform::Fixture>> bodies;
+  level()->shop().physics.forEachFixture([&](const Node& node, const platform::Fixture& fixture) {
+    if (const auto* image = dynamic_cast<const Image*>(&node)) bodies[image].push_back(fixture);
+  });
+  int held = 0;
+  for (const auto& [image, fixtures] : bodies) {
+    const std::string name = std::filesystem::path(image->file).stem();
+    if (!std::ranges::binary_search(outlined, name) ||
+        drawnOtherwise.contains({GetParam(), image->file})) {
+      continue;
+    }
+    EXPECT_EQ(fixtures, shapes.get(name))
+        << image->file << " at " << image->position().x << ", " << image->position().y;
+    ++held;
+  }
+  EXPECT_GT(held, 0);
 }
 
 TEST(LevelTable, EveryLevelKeepsTheRulesAndFindsItsPicturesAndTune) {
