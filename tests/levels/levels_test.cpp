@@ -30,6 +30,18 @@ TEST_P(EveryLevel, HasAWinThatAHandCanRepeat) {
   EXPECT_GE(playtest::Trials(playtest::resources()).winningNeighbours(win), 25);
 }
 
+// A name that the set lacks gets the picture's box, which plays quite unlike the outline. Whatever
+// a level builds, and however its outlines are named, none may come to that.
+TEST_P(EveryLevel, TakesEveryBodyThatItBuildsFromItsShapeSet) {
+  const Resources& resources = playtest::resources();
+  const ShapeSet& shapes = levelDefinition(GetParam()).shapes == ShapeSetName::formas
+                               ? resources.formas
+                               : resources.formas_guiss;
+  const std::vector<std::string> before = shapes.missingNames();
+  enterLevel(GetParam());
+  EXPECT_EQ(shapes.missingNames(), before) << "the names that the level asked for in vain";
+}
+
 TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
   enterLevel(GetParam());
   if (level()->instructionsOpen()) press("Cerrar");
