@@ -112,12 +112,17 @@ std::vector<std::string> recordedLosses() {
 class EveryLossAtOnce : public support::GameTest,
                         public testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLossAtOnce, OpensOnePanelWithNoCallToTapOverIt) {
+TEST_P(EveryLossAtOnce, OpensOnePanelWithNoBonusAndNoCallToTapOverIt) {
   const auto recording =
       playtest::readRecording(playtest::recordingsFolder() / (GetParam() + ".txt"));
   enterLevel(recording.level);
-  ASSERT_EQ(Playthrough(*this, recording).finish().result, Outcome::lost);
+  const Report report = Playthrough(*this, recording).finish();
+  ASSERT_EQ(report.result, Outcome::lost);
   EXPECT_GT(level()->shots().lives(), 0);
+  // The lives that are left earn nothing in a loss: the score and its file hold what was collected.
+  const int earned = 5000 * report.coins + (level()->collectibles().isPieceTaken() ? 20000 : 0);
+  EXPECT_EQ(report.score, earned);
+  EXPECT_EQ(fileContent(bestScoreFileName(recording.level)), std::to_string(earned));
   for (int look = 0; look < 20; ++look) {
     run(200ms);
     ASSERT_FALSE(reads("TAP TO CONTINUE") || button("PauseButton"));
