@@ -170,12 +170,17 @@ TEST_F(ShotsTest, NothingPendingBringsPlayBackOnceALevelHasEndedAtOnce) {
     for (int frame = 0; frame < frames; ++frame) play.step();
     ASSERT_TRUE(context->showResults(Outcome::lost));
     EXPECT_FALSE(context->showResults(Outcome::won));
+    // A hero in flight is frozen under the panel, but one that is gone is not put back.
+    const bool wasShown = hero().node()->isVisible;
+    heard();
     for (int look = 0; look < 20; ++look) {
       run(200ms);
       ASSERT_FALSE(level()->isReadyToAim() || level()->shots().waitingForTap() ||
-                   reads("TAP TO CONTINUE") || button("PauseButton"))
+                   reads("TAP TO CONTINUE") || button("PauseButton") ||
+                   (hero().node()->isVisible && !wasShown))
           << "Ended at frame " << frames;
     }
+    ASSERT_THAT(heard(), Not(Contains("voz_pelko.mp3"))) << "Ended at frame " << frames;
     ASSERT_EQ(placesOf("tablon.png").size(), 1U);
   }
 }
