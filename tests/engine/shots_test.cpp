@@ -134,6 +134,27 @@ TEST_F(ShotsTest, CoinsCountOnceAndOnlyForTheHero) {
   EXPECT_EQ(level()->score(), 10000);
 }
 
+TEST_F(ShotsTest, ACoinTouchedInTheStepThatEndsTheLevelCountsNoMore) {
+  LevelContext* context = nullptr;
+  definition.objects = {[&](LevelContext& level) { context = &level; }};
+  putInReach(1, false);
+  begin();
+  Scope scope(runtime());
+  scope.on(level()->shop().physics.collisions, [&](const Collision& contact) {
+    if (contact.self.myName == kCoinName || contact.other.myName == kCoinName) {
+      context->showResults(Outcome::lost);
+    }
+  });
+  shoot(kShortPull);
+  timeUntil([&] { return level()->results().has_value(); });
+  runtime().step();
+  EXPECT_FALSE(reads("+5,000"));
+  run(1s);
+  EXPECT_EQ(level()->score(), 0);
+  EXPECT_EQ(level()->collectibles().coinsCollected(), 0);
+  EXPECT_THAT(heard(), Not(Contains("ball.wav")));
+}
+
 TEST_F(ShotsTest, ATapDoesNothingInFlightButClaimsATakenPieceAtOnce) {
   putInReach(0, true);
   begin();
