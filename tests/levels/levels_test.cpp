@@ -33,6 +33,18 @@ TEST_P(EveryLevel, HasAWinThatAHandCanRepeat) {
   EXPECT_GE(playtest::Trials(playtest::resources()).winningNeighbours(win), 25);
 }
 
+// A name that the set lacks gets the picture's box, which plays quite unlike the outline. Whatever
+// a level builds, and however its outlines are named, none may come to that.
+TEST_P(EveryLevel, TakesEveryBodyThatItBuildsFromItsShapeSet) {
+  const Resources& resources = playtest::resources();
+  const ShapeSet& shapes = levelDefinition(GetParam()).shapes == ShapeSetName::formas
+                               ? resources.formas
+                               : resources.formas_guiss;
+  const std::vector<std::string> before = shapes.missingNames();
+  enterLevel(GetParam());
+  EXPECT_EQ(shapes.missingNames(), before) << "the names that the level asked for in vain";
+}
+
 TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
   enterLevel(GetParam());
   if (level()->instructionsOpen()) press("Cerrar");
@@ -133,12 +145,17 @@ std::vector<std::string> recordedLosses() {
 class EveryLossAtOnce : public support::GameTest,
                         public testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLossAtOnce, OpensOnePanelWithNoCallToTapOverIt) {
+TEST_P(EveryLossAtOnce, OpensOnePanelWithNoBonusAndNoCallToTapOverIt) {
   const auto recording =
       playtest::readRecording(playtest::recordingsFolder() / (GetParam() + ".txt"));
   enterLevel(recording.level);
-  ASSERT_EQ(Playthrough(*this, recording).finish().result, Outcome::lost);
+  const Report report = Playthrough(*this, recording).finish();
+  ASSERT_EQ(report.result, Outcome::lost);
   EXPECT_GT(level()->shots().lives(), 0);
+  // The lives that are left earn nothing in a loss: the score and its file hold what was collected.
+  const int earned = 5000 * report.coins + (level()->collectibles().isPieceTaken() ? 20000 : 0);
+  EXPECT_EQ(report.score, earned);
+  EXPECT_EQ(fileContent(bestScoreFileName(recording.level)), std::to_string(earned));
   for (int look = 0; look < 20; ++look) {
     run(200ms);
     ASSERT_FALSE(reads("TAP TO CONTINUE") || button("PauseButton"));
