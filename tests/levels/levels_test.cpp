@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/scene_names.h"
 #include "platform/backend/host.h"
@@ -170,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLossAtOnce, testing::ValuesIn(recordedLoss
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });
+
+using Level14 = support::GameTest;
+
+// Dorna swings up into the piece, which must stay in sight as she takes it, and its light must not
+// wash her out.
+TEST_F(Level14, DrawsThePieceOverDornaAndHerRopeAndItsLightUnderThem) {
+  enterLevel(14);
+  const std::vector<Ref<Node>> nodes = all<Node>();
+  const auto drawnAt = [&](const Node& node) {
+    return std::ranges::find_if(nodes, [&](const Ref<Node>& each) { return &*each == &node; }) -
+           nodes.begin();
+  };
+  const auto piece = drawnAt(*named(kPieceName));
+  const auto dorna = drawnAt(*named(kFriendName));
+  EXPECT_GT(piece, dorna);
+  for (const Ref<Image>& image : all<Image>()) {
+    if (image->file == "cuerda.png") {
+      EXPECT_GT(piece, drawnAt(*image));
+    }
+    if (image->file == "brillo.png") {
+      EXPECT_LT(drawnAt(*image), dorna);
+    }
+  }
+}
 
 using Level28 = support::GameTest;
 
