@@ -22,7 +22,14 @@ Collectibles::Collectibles(Workshop& shop, Play& play, Callback onPieceTaken)
   shop.audio.load(kCoinSound);
   shop.audio.load(kPieceSound);
   buildBalls();
-  buildPiece();
+  // Under the rock that holds the piece, its light falls on the far wall of the hollow; it lies
+  // under all that the level puts beneath the piece, so that it lights them and hides none.
+  const PieceDefinition& piece = shop_.definition.piece;
+  glow_ = pieceGroup()->add<Image>(kGlowPicture, Size{116, 116}, piece.at);
+}
+
+const Ref<Group>& Collectibles::pieceGroup() const {
+  return shop_.layers.groupAt(shop_.definition.piece.depth, shop_.layers.looseGroup);
 }
 
 void Collectibles::buildBalls() {
@@ -36,10 +43,7 @@ void Collectibles::buildBalls() {
 
 void Collectibles::buildPiece() {
   const PieceDefinition& piece = shop_.definition.piece;
-  const Ref<Group>& group = shop_.layers.groupAt(piece.depth, shop_.layers.looseGroup);
-  // Under the rock that holds it, its light falls on the far wall of the hollow.
-  glow_ = group->add<Image>(kGlowPicture, Size{116, 116}, piece.at);
-  const auto pieza = group->add<Image>(piece.image, Size{30, 30}, piece.at);
+  const auto pieza = pieceGroup()->add<Image>(piece.image, Size{30, 30}, piece.at);
   pieza->myName = kPieceName;
   makeCollectible(pieza, piece.collector, &Collectibles::collectPiece);
   if (piece.motion) {

@@ -9,7 +9,11 @@ namespace pelko {
 /// "balls", which is why some names here speak of balls.
 class Collectibles {
  public:
+  /// Makes the coins and the piece's light. The piece waits for `buildPiece`, so that a level can
+  /// put things under it.
   Collectibles(Workshop& shop, Play& play, Callback onPieceTaken);
+
+  void buildPiece();
 
   int coinsCollected() const { return kCoinCount - ballsLeft_; }
   bool isPieceTaken() const { return piecesLeft_ < 1; }
@@ -17,8 +21,8 @@ class Collectibles {
  private:
   using Collect = void (Collectibles::*)(const Node&);
 
+  const Ref<Group>& pieceGroup() const;
   void buildBalls();
-  void buildPiece();
   void makeCollectible(const Ref<Image>& item, std::string_view collector, Collect collect);
 
   void collectBall(const Node& coin);

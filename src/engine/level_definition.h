@@ -149,6 +149,9 @@ struct LevelDefinition {
   bool numbersItsCoins = false;
   PieceDefinition piece;
 
+  /// Made just before the piece, which is drawn over those of them that share its group.
+  std::vector<LevelObject> underPiece;
+
   ShapeSetName shapes = ShapeSetName::formas;
 
   /// In drawing order, the last on top.

@@ -62,6 +62,8 @@ LevelScene::LevelScene(Game& game, const LevelDefinition& definition)
       bestScore_(runtime().documents, definition.number) {
   shop_.audio.load(kWinSound);
   shop_.audio.load(kLoseSound);
+  for (const LevelObject& build : definition.underPiece) build(context_);
+  collectibles_.buildPiece();
   buildGround(shop_);
   buildLevel();
   startLevel();

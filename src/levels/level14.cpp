@@ -22,7 +22,8 @@ LevelDefinition level14() {
       .arrow = {.at = {880, 80}, .rotation = 180, .legs = {90, 80}},
       .coins = kCoins,
       .piece = {.image = "objeto1.png", .at = {880, 35}, .collector = kFriendName},
-      .objects =
+      // Dorna swings up into the piece, which stays in sight as she takes it.
+      .underPiece =
           {
               trnSoloHor({860, 0}).behindGround().labelled("beam"),
               trnSoloHor({780, -20}).rotated(-90).behindGround(),
@@ -32,8 +33,8 @@ LevelDefinition level14() {
                            .linkDensity = 15,
                            .isBehindGround = true,
                            .hanging = amigo().with(isKickedByHero)},
-              casaPlumshop({850, 225}),
           },
+      .objects = {casaPlumshop({850, 225})},
   };
 }
 

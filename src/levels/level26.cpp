@@ -9,31 +9,6 @@ namespace pelko {
 
 // The key hangs behind the catapult, and its gate stands at the far end of the world.
 LevelDefinition level26() {
-  // The low wheel gives back more speed than it takes, like the drums. A flat shot that meets it
-  // is thrown back over the catapult, and now and then on to the key.
-  const platform::Fixture springyWheel = {.friction = 0.45F, .bounce = 1.55F, .radius = 22.5F};
-  // The drum at the top is slack, with the outline as it is drawn. A shot thrown back up under it
-  // by the wheel or the middle drum drops from it onto the ledge and the key, where a lively skin
-  // would beat it down in front of the ledge.
-  const platform::Fixture slackDrum = {
-      .friction = 0.4F,
-      .shape = {{-20, -7.2F}, {20, -5.4F}, {18, 4.5F}, {10, 7.5F}, {-10, 7.5F}, {-18, 4.5F}},
-  };
-  // The low drum's outline rounds its rims as they are drawn, where the skin meets the hoop. A flat
-  // shot that meets its end is thrown back up towards the ledge, and runs up the ledge's slope to
-  // the key, where a square end would send it back along the ground.
-  const platform::Fixture roundRims = {
-      .friction = 0.4F,
-      .bounce = 1.07F,
-      .shape = {{-19.4F, -2.1F},
-                {-17.6F, -6.1F},
-                {17.6F, -6.1F},
-                {19.4F, -2.1F},
-                {17.6F, 4.1F},
-                {10, 7.1F},
-                {-10, 7.1F},
-                {-17.6F, 4.1F}},
-  };
   return {
       .number = 26,
       .title = "- Bong Key Jump -",
@@ -55,9 +30,11 @@ LevelDefinition level26() {
               tambor({800, 230}).rotated(-60),
               tambor({880, 115}).rotated(-50),
               tambor({20, 55}).rotated(-255),
-              tambor({320, 210}).withBody(roundRims),
-              tambor({200, 10}).rotated(180).withBody(slackDrum),
-              rueda({400, 205}).withBody(springyWheel).turning(-5),
+              // A flat shot that meets the low drum's rounded end is thrown back up the ledge's
+              // slope to the key.
+              tamborRedondo({320, 210}),
+              tambor({200, 10}).rotated(180),
+              rueda({400, 205}).turning(-5),
               rueda({750, 25}).turning(3),
               freeBlades(pivote({890, 195})),
           },

@@ -12,21 +12,6 @@ LevelDefinition level28() {
   const auto hasFallen = [](Vec2 at) {
     return at.y >= kWorldSize.height || at.x > kWorldSize.width;
   };
-  // The drum by the mountain keeps the skin's slope but has its rims rounded as they are drawn. A
-  // square upper rim caught the friend on her way up from the bottom drum and threw her back at
-  // the pillar; the rounded one lets her by, or turns her on towards the piece.
-  const platform::Fixture roundRims = {
-      .friction = 0.4F,
-      .bounce = 1.19F,
-      .shape = {{-19.4F, -4.8F},
-                {-15, -7},
-                {15, -5.6F},
-                {19.4F, -3},
-                {18, 4.5F},
-                {10, 7.5F},
-                {-10, 7.5F},
-                {-18, 4.5F}},
-  };
   return {
       .number = 28,
       .title = "- Push and Bounce -",
@@ -50,7 +35,9 @@ LevelDefinition level28() {
               guante({350, 30}).named("cruz").moving(shuttleY(30, 180, 2)),
               tambor({700, 300}, kForDorna),
               tambor({650, 60}, kForDorna).rotated(120),
-              tambor({770, 160}, kForDorna).rotated(-120).withBody(roundRims),
+              // Dorna on her way up from the bottom drum slips by this one's rounded rim, or is
+              // turned on towards the piece, instead of being thrown back at her pillar.
+              tamborRedondo({770, 160}, kForDorna).rotated(-120),
               amigo({555, 100}, {.frameRepeat = 3, .run = {.endFrame = 60}})
                   .with(losesWhen(hasFallen)),
           },

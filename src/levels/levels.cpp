@@ -48,8 +48,10 @@ std::vector<std::string> faultsOf(const LevelDefinition& definition, int number)
   require(!isEmpty(definition.catapult.pullRange), "the hero cannot be pulled");
   require(!definition.piece.image.empty(), "the piece has no picture");
   require(!definition.piece.collector.empty(), "nobody can take the piece");
-  for (const LevelObject& object : definition.objects) {
-    require(static_cast<bool>(object), "an object does nothing");
+  for (const auto* objects : {&definition.underPiece, &definition.objects}) {
+    for (const LevelObject& object : *objects) {
+      require(static_cast<bool>(object), "an object does nothing");
+    }
   }
   return faults;
 }

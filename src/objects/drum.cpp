@@ -29,4 +29,8 @@ Prop tambor1(Vec2 at) {
   return drum("tambor1", at, {});
 }
 
+Prop tamborRedondo(Vec2 at, DrumBeat beat) {
+  return drum("tambor_redondo", at, beat);
+}
+
 }  // namespace pelko

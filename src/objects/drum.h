@@ -19,4 +19,8 @@ struct DrumBeat {
 Prop tambor(Vec2 at, DrumBeat beat = {});
 Prop tambor1(Vec2 at);
 
+/// The red drum with an outline that follows its rounded rims. It looks and bounces like the
+/// others of its level; only what meets a rim goes otherwise.
+Prop tamborRedondo(Vec2 at, DrumBeat beat = {});
+
 }  // namespace pelko

@@ -64,6 +64,11 @@ ShapeTable ShapeSet::physicsData(float scale) const {
   return {data_, scale};
 }
 
+std::vector<std::string> ShapeSet::missingNames() const {
+  const std::scoped_lock lock(data_->missingLock);
+  return {data_->missing.begin(), data_->missing.end()};
+}
+
 std::vector<platform::Fixture> ShapeTable::get(std::string_view name) const {
   const auto body = data_->bodies.find(name);
   if (body == data_->bodies.end()) {

@@ -28,6 +28,10 @@ class ShapeSet {
   /// The bodies with every coordinate and radius multiplied by `scale`. Nothing is copied yet.
   ShapeTable physicsData(float scale = 1) const;
 
+  /// The names that a table of this set has been asked for and given a box in their stead, in
+  /// alphabetical order. A level that builds with the set it was made for leaves this empty.
+  std::vector<std::string> missingNames() const;
+
  private:
   friend class ShapeTable;
 

@@ -57,6 +57,22 @@ TEST_F(CameraTest, TheLockHoldsTheGoalHalfAndIsClearForTheNextShot) {
   }
 }
 
+TEST_F(CameraTest, AHitBeforeTheLockPansToTheGoalOnlyWhereThereIsNoLock) {
+  // It keeps the hero from rolling on to the lock.
+  definition.objects = {block("kerb", {10, 100}, {475, 250})};
+  for (const bool hasLock : {false, true}) {
+    definition.hasCameraLock = hasLock;
+    begin();
+    shoot(kShortPull);
+    awaitEndOfShot();
+    timeUntil([&] { return level()->shots().waitingForTap(); });
+    run(1s);
+    const float heroX = hero().position().x;
+    ASSERT_TRUE(heroX > 240 && heroX < 480) << heroX;
+    EXPECT_EQ(cameraX(), hasLock ? 240 - heroX : -480) << hasLock;
+  }
+}
+
 TEST_F(CameraTest, ALaunchRightAfterASwipeLeavesTheWorldStillUnderAFinger) {
   begin();
   drag({300, 100}, {100, 100});

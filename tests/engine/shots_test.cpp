@@ -134,6 +134,27 @@ TEST_F(ShotsTest, CoinsCountOnceAndOnlyForTheHero) {
   EXPECT_EQ(level()->score(), 10000);
 }
 
+TEST_F(ShotsTest, ACoinTouchedInTheStepThatEndsTheLevelCountsNoMore) {
+  LevelContext* context = nullptr;
+  definition.objects = {[&](LevelContext& level) { context = &level; }};
+  putInReach(1, false);
+  begin();
+  Scope scope(runtime());
+  scope.on(level()->shop().physics.collisions, [&](const Collision& contact) {
+    if (contact.self.myName == kCoinName || contact.other.myName == kCoinName) {
+      context->showResults(Outcome::lost);
+    }
+  });
+  shoot(kShortPull);
+  timeUntil([&] { return level()->results().has_value(); });
+  runtime().step();
+  EXPECT_FALSE(reads("+5,000"));
+  run(1s);
+  EXPECT_EQ(level()->score(), 0);
+  EXPECT_EQ(level()->collectibles().coinsCollected(), 0);
+  EXPECT_THAT(heard(), Not(Contains("ball.wav")));
+}
+
 TEST_F(ShotsTest, ATapDoesNothingInFlightButClaimsATakenPieceAtOnce) {
   putInReach(0, true);
   begin();
@@ -170,12 +191,17 @@ TEST_F(ShotsTest, NothingPendingBringsPlayBackOnceALevelHasEndedAtOnce) {
     for (int frame = 0; frame < frames; ++frame) play.step();
     ASSERT_TRUE(context->showResults(Outcome::lost));
     EXPECT_FALSE(context->showResults(Outcome::won));
+    // A hero in flight is frozen under the panel, but one that is gone is not put back.
+    const bool wasShown = hero().node()->isVisible;
+    heard();
     for (int look = 0; look < 20; ++look) {
       run(200ms);
       ASSERT_FALSE(level()->isReadyToAim() || level()->shots().waitingForTap() ||
-                   reads("TAP TO CONTINUE") || button("PauseButton"))
+                   reads("TAP TO CONTINUE") || button("PauseButton") ||
+                   (hero().node()->isVisible && !wasShown))
           << "Ended at frame " << frames;
     }
+    ASSERT_THAT(heard(), Not(Contains("voz_pelko.mp3"))) << "Ended at frame " << frames;
     ASSERT_EQ(placesOf("tablon.png").size(), 1U);
   }
 }

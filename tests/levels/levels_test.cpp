@@ -1,6 +1,10 @@
 #include "levels/levels.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "app/scene_names.h"
 #include "platform/backend/host.h"
@@ -30,12 +34,54 @@ TEST_P(EveryLevel, HasAWinThatAHandCanRepeat) {
   EXPECT_GE(playtest::Trials(playtest::resources()).winningNeighbours(win), 25);
 }
 
+// A name that the set lacks gets the picture's box, which plays quite unlike the outline. Whatever
+// a level builds, and however its outlines are named, none may come to that.
+TEST_P(EveryLevel, TakesEveryBodyThatItBuildsFromItsShapeSet) {
+  const Resources& resources = playtest::resources();
+  const ShapeSet& shapes = levelDefinition(GetParam()).shapes == ShapeSetName::formas
+                               ? resources.formas
+                               : resources.formas_guiss;
+  const std::vector<std::string> before = shapes.missingNames();
+  enterLevel(GetParam());
+  EXPECT_EQ(shapes.missingNames(), before) << "the names that the level asked for in vain";
+}
+
 TEST_P(EveryLevel, NeitherWinsNorLosesWhenLeftAlone) {
   enterLevel(GetParam());
   if (level()->instructionsOpen()) press("Cerrar");
   run(2min);
   EXPECT_TRUE(level()->isReadyToAim());
   EXPECT_EQ(level()->score(), 0);
+}
+
+// An obstacle drawn as a picture that has an outline in the level's set takes that outline, so
+// that what it does is held to what the player sees, and it acts alike where it looks alike.
+TEST_P(EveryLevel, TakesEachBodyFromTheOutlineOfItsPicture) {
+  // The sign of the first level is a plain box, and level 21's drum a trampoline as wide as it.
+  const std::set<std::pair<int, std::string>> drawnOtherwise = {{1, "beware.png"},
+                                                                {21, "tambor.png"}};
+  enterLevel(GetParam());
+  const ShapeTable shapes = (levelDefinition(GetParam()).shapes == ShapeSetName::formas
+                                 ? playtest::resources().formas
+                                 : playtest::resources().formas_guiss)
+                                .physicsData();
+  const std::vector<std::string> outlined = shapes.names();
+  std::map<const Image*, std::vector<platform::Fixture>> bodies;
+  level()->shop().physics.forEachFixture([&](const Node& node, const platform::Fixture& fixture) {
+    if (const auto* image = dynamic_cast<const Image*>(&node)) bodies[image].push_back(fixture);
+  });
+  int held = 0;
+  for (const auto& [image, fixtures] : bodies) {
+    const std::string name = std::filesystem::path(image->file).stem();
+    if (!std::ranges::binary_search(outlined, name) ||
+        drawnOtherwise.contains({GetParam(), image->file})) {
+      continue;
+    }
+    EXPECT_EQ(fixtures, shapes.get(name))
+        << image->file << " at " << image->position().x << ", " << image->position().y;
+    ++held;
+  }
+  EXPECT_GT(held, 0);
 }
 
 TEST(LevelTable, EveryLevelKeepsTheRulesAndFindsItsPicturesAndTune) {
@@ -100,12 +146,17 @@ std::vector<std::string> recordedLosses() {
 class EveryLossAtOnce : public support::GameTest,
                         public testing::WithParamInterface<std::string> {};
 
-TEST_P(EveryLossAtOnce, OpensOnePanelWithNoCallToTapOverIt) {
+TEST_P(EveryLossAtOnce, OpensOnePanelWithNoBonusAndNoCallToTapOverIt) {
   const auto recording =
       playtest::readRecording(playtest::recordingsFolder() / (GetParam() + ".txt"));
   enterLevel(recording.level);
-  ASSERT_EQ(Playthrough(*this, recording).finish().result, Outcome::lost);
+  const Report report = Playthrough(*this, recording).finish();
+  ASSERT_EQ(report.result, Outcome::lost);
   EXPECT_GT(level()->shots().lives(), 0);
+  // The lives that are left earn nothing in a loss: the score and its file hold what was collected.
+  const int earned = 5000 * report.coins + (level()->collectibles().isPieceTaken() ? 20000 : 0);
+  EXPECT_EQ(report.score, earned);
+  EXPECT_EQ(fileContent(bestScoreFileName(recording.level)), std::to_string(earned));
   for (int look = 0; look < 20; ++look) {
     run(200ms);
     ASSERT_FALSE(reads("TAP TO CONTINUE") || button("PauseButton"));
@@ -120,6 +171,30 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLossAtOnce, testing::ValuesIn(recordedLoss
                            std::ranges::replace(name, '-', '_');
                            return name;
                          });
+
+using Level14 = support::GameTest;
+
+// Dorna swings up into the piece, which must stay in sight as she takes it, and its light must not
+// wash her out.
+TEST_F(Level14, DrawsThePieceOverDornaAndHerRopeAndItsLightUnderThem) {
+  enterLevel(14);
+  const std::vector<Ref<Node>> nodes = all<Node>();
+  const auto drawnAt = [&](const Node& node) {
+    return std::ranges::find_if(nodes, [&](const Ref<Node>& each) { return &*each == &node; }) -
+           nodes.begin();
+  };
+  const auto piece = drawnAt(*named(kPieceName));
+  const auto dorna = drawnAt(*named(kFriendName));
+  EXPECT_GT(piece, dorna);
+  for (const Ref<Image>& image : all<Image>()) {
+    if (image->file == "cuerda.png") {
+      EXPECT_GT(piece, drawnAt(*image));
+    }
+    if (image->file == "brillo.png") {
+      EXPECT_LT(drawnAt(*image), dorna);
+    }
+  }
+}
 
 using Level28 = support::GameTest;
 

@@ -31,7 +31,8 @@ ShapeSet sledge() {
 }
 
 TEST(ShapeSet, ABodyThatTheSetLacksIsThePicturesBoxLoggedOnce) {
-  const ShapeTable table = sledge().physicsData(2);
+  const ShapeSet set = sledge();
+  const ShapeTable table = set.physicsData(2);
   EXPECT_EQ(table.getOrBox("trineo", {}), table.get("trineo"));
   testing::internal::CaptureStderr();
   const auto box = table.getOrBox("rueda", {-5, -3, 5, 3});
@@ -39,6 +40,7 @@ TEST(ShapeSet, ABodyThatTheSetLacksIsThePicturesBoxLoggedOnce) {
   const std::string console = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::ranges::count(console, '\n'), 1);
   EXPECT_THAT(console, HasSubstr("\"rueda\""));
+  EXPECT_THAT(set.missingNames(), ElementsAre("rueda"));
   ASSERT_EQ(box.size(), 1);
   EXPECT_THAT(box[0].shape, ElementsAre(platform::Vec2{-5, -3}, platform::Vec2{5, -3},
                                         platform::Vec2{5, 3}, platform::Vec2{-5, 3}));
