@@ -119,5 +119,18 @@ TEST_F(CanvasPainterTest, LaysEverythingBeneathWhatMayNotHideTheWholeCanvas) {
   }
 }
 
+/// A figure off the screen is drawn once it comes on, which takes no time: the bars that frame a
+/// level are never seen where the stage fills the screen.
+TEST_F(CanvasPainterTest, DrawsAFigureOnlyOnceItComesOnTheScreen) {
+  const auto bar = group->add<Rectangle>(Rect{0, -160, 480, 0}, kBlack);
+  painter.drawFrame(*group, runtime.stageBounds());
+  EXPECT_TRUE(canvas.heldWhileMaking.empty());
+  EXPECT_EQ(painter.textureMemoryUsed(), 0U);
+  bar->y = 100;
+  painter.drawFrame(*group, runtime.stageBounds());
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 1U);
+  EXPECT_EQ(canvas.laid.size(), 1U);
+}
+
 }  // namespace
 }  // namespace platform

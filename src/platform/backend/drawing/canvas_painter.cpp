@@ -185,7 +185,10 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
       return drawn(texture, turned.toScreen);
     }
   }
-  // What is off the screen is made ready too, or the camera would stumble on reaching it.
+  // What is off the screen is made ready too, or the camera would stumble on reaching it; but for
+  // a figure, which is drawn in no time once it comes on. The bars that frame a level, which a
+  // screen that shows the stage whole never shows, would take a screenful between them.
+  if (!isShown && std::holds_alternative<Figure>(shown)) return;
   std::optional<std::size_t> drawing;
   if (hides) cover_ = {position, drawings_.size()};
   if (isShown) {
