@@ -13,8 +13,9 @@
 namespace platform {
 namespace {
 
-// Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
-constexpr std::size_t kSpareScreens = 2;
+// Room for textures that are not on show, in screenfuls: enough for every frame of the clips that
+// loop, as the hero's do. A level's pictures take four or five screenfuls of their own.
+constexpr std::size_t kSpareScreens = 1;
 
 // A clip's frames are small. What is larger, like the pictures of a scene that has ended or a frame
 // of a film, is not shown again soon, and is dropped as soon as it goes unused.
