@@ -66,7 +66,8 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
   largest_ = screenful / kLargestSpareShare;
   root.paint(*this, {});
-  if (cover_) putAwayHidden(*cover_);
+  // A menu's background, or a level's sky, hides the canvas with nothing beneath it.
+  if (cover_ && cover_->position > 0) putAwayHidden(*cover_);
   // What the frame needs anew is made once the large pictures that it no longer shows are gone,
   // so that a new scene's pictures, or a film's next frame, never pile up on the last ones.
   const auto isSpared = spareOfEachLook();
