@@ -30,6 +30,7 @@ class Reaches {
       }
       spans_.push_back(std::move(spans));
     }
+    for (const auto& spans : spans_) bytes_ += spans.size() * sizeof(Extent);
   }
 
   /// Of rows `first` to `last`, both of them included: none, if `last` comes before `first`.
@@ -40,11 +41,8 @@ class Reaches {
     return unionOf(spans[first], spans[last + 1 - (1 << power)]);
   }
 
-  std::size_t bytes() const {
-    std::size_t bytes = 0;
-    for (const auto& spans : spans_) bytes += spans.size() * sizeof(Extent);
-    return bytes;
-  }
+  /// Counted once, since every frame asks it of every picture.
+  std::size_t bytes() const { return bytes_; }
 
  private:
   static Extent unionOf(const Extent& one, const Extent& other) {
@@ -54,6 +52,7 @@ class Reaches {
   }
 
   std::vector<std::vector<Extent>> spans_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform

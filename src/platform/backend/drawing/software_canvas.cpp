@@ -181,15 +181,17 @@ class SoftwareTexture : public Texture {
     for (const Run& run : runs_) used += run.end - run.begin;
     if (used * 2 > static_cast<std::size_t>(size_.width) * size_.height) {
       whole_ = std::move(bitmap);
-      return;
+    } else {
+      keepsRuns_ = true;
+      runPixels_.reserve(used);
+      for (Run& run : runs_) {
+        const Pixel* first = bitmap.row(0) + run.at;
+        run.at = runPixels_.size();
+        runPixels_.insert(runPixels_.end(), first, first + (run.end - run.begin));
+      }
     }
-    keepsRuns_ = true;
-    runPixels_.reserve(used);
-    for (Run& run : runs_) {
-      const Pixel* first = bitmap.row(0) + run.at;
-      run.at = runPixels_.size();
-      runPixels_.insert(runPixels_.end(), first, first + (run.end - run.begin));
-    }
+    bytes_ = (whole_ ? whole_->bytes() : 0) + runPixels_.size() * sizeof(Pixel) +
+             runs_.size() * sizeof(Run) + extents_.size() * sizeof(Extent);
   }
 
   /// Whether it hides the band's rows from column `covered` on, and then how far it hides them.
@@ -248,11 +250,7 @@ class SoftwareTexture : public Texture {
     }
   }
 
-  std::size_t bytes() const override {
-    return (whole_ ? whole_->bytes() : 0) + (reaches_ ? reaches_->bytes() : 0) +
-           runPixels_.size() * sizeof(Pixel) + runs_.size() * sizeof(Run) +
-           extents_.size() * sizeof(Extent);
-  }
+  std::size_t bytes() const override { return bytes_; }
 
  private:
   static bool isCopied(const Transform& toCanvas) {
@@ -269,6 +267,7 @@ class SoftwareTexture : public Texture {
         std::copy_n(runPixels_.begin() + run.at, run.end - run.begin,
                     whole_->row(run.y) + run.begin);
       }
+      bytes_ += whole_->bytes();
     }
     return *whole_;
   }
@@ -598,7 +597,10 @@ class SoftwareTexture : public Texture {
     const int lowestRow = std::clamp<int>(std::floor(std::min(start.y, lastY)), 0, size_.height);
     const int highestRow = std::clamp<int>(std::floor(std::max(start.y, lastY)), 0, size_.height);
     // Made once the picture is first drawn turned.
-    if (!reaches_) reaches_.emplace(extents_);
+    if (!reaches_) {
+      reaches_.emplace(extents_);
+      bytes_ += reaches_->bytes();
+    }
     const auto [lowest, highest] = reaches_->over(lowestRow, highestRow + 1);
     if (lowest == highest) return;
     float first = 0;
@@ -653,6 +655,8 @@ class SoftwareTexture : public Texture {
   mutable wide::ColumnPlan columnPlan_;
   mutable std::vector<Pixel> faded_;
   mutable std::uint32_t stretchedWeight_ = 0;
+  /// What it keeps, counted as it grows: every frame asks it of every texture kept.
+  mutable std::size_t bytes_ = 0;
 };
 
 /// How many of the first drawings of the frame, side by side, hide the whole band, as a level's sky
