@@ -36,9 +36,10 @@ class Reaches {
   /// Of rows `first` to `last`, both of them included: none, if `last` comes before `first`.
   Extent over(int first, int last) const {
     if (last < first) return {};
-    const int power = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
-    const std::vector<Extent>& spans = spans_[power];
-    return unionOf(spans[first], spans[last + 1 - (1 << power)]);
+    // The two longest spans, a power of two long, that start and end with those rows overlap.
+    const unsigned length = std::bit_floor(static_cast<unsigned>(last - first + 1));
+    const std::vector<Extent>& spans = spans_[std::countr_zero(length)];
+    return unionOf(spans[first], spans[last + 1 - static_cast<int>(length)]);
   }
 
   /// Counted once, since every frame asks it of every picture.

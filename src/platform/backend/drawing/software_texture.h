@@ -32,8 +32,8 @@ class SoftwareTexture : public Texture {
   /// at most: nothing, unless it is laid at full strength by whole pixels.
   int mayHide(const Transform& toCanvas, float alpha, int width) const;
 
-  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows. Asked
-  /// for every row of a band, and so kept here where it is inlined.
+  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows. It is
+  /// asked for every row of a band, and so is written here, to be inlined.
   Extent hiddenIn(const Transform& toCanvas, int y, int width) const {
     const int row = y - static_cast<int>(toCanvas.origin.y);
     if (row < 0 || row >= picture_.size().height) return {};
