@@ -27,14 +27,11 @@ FramePlan::FramePlan(std::span<const Drawing> drawings) : drawings_(drawings) {
 }
 
 void FramePlan::plan(const Band& band) {
+  band_ = band;
   backdrop_ = backdropOf(band);
   findHidden(band);
-  // Those that the ground hides in every row of the band are not among them.
-  const std::size_t firstShown = std::ranges::min(hidden_, {}, &Hidden::first).first;
-  shown_.clear();
-  for (std::size_t i = firstShown; i < drawings_.size(); ++i) {
-    if (laid_[i].rows.meet(band)) shown_.push_back(i);
-  }
+  // What the ground hides in every row of the band does not show in it.
+  firstShown_ = std::ranges::min(hidden_, {}, &Hidden::first).first;
 }
 
 std::size_t FramePlan::backdropOf(const Band& band) const {
@@ -48,15 +45,18 @@ std::size_t FramePlan::backdropOf(const Band& band) const {
 }
 
 void FramePlan::findHidden(const Band& band) {
+  // Held here, the compiler need not read them again after every push.
+  const std::span<const Drawing> drawings = drawings_;
+  const std::span<const Laid> laid = laid_;
   hidden_.clear();
   // From the front back, so that each row stops at the drawing nearest the front that completes
   // it. The backdrop's own drawings hide only each other, and are not asked.
   hiders_.clear();
   int widest = 0;
-  for (std::size_t i = drawings_.size(); i-- > backdrop_;) {
-    const auto [texture, rows] = laid_[i];
+  for (std::size_t i = drawings.size(); i-- > backdrop_;) {
+    const auto [texture, rows] = laid[i];
     if (!rows.meet(band)) continue;
-    if (const int wide = texture->mayHide(drawings_[i].toCanvas, drawings_[i].alpha, band.width)) {
+    if (const int wide = texture->mayHide(drawings[i].toCanvas, drawings[i].alpha, band.width)) {
       hiders_.push_back(i);
       widest += wide;
     }
@@ -71,7 +71,7 @@ void FramePlan::findHidden(const Band& band) {
     spans_.clear();
     int total = 0;
     for (const std::size_t i : hiders_) {
-      const Extent span = laid_[i].texture->hiddenIn(drawings_[i].toCanvas, y, band.width);
+      const Extent span = laid[i].texture->hiddenIn(drawings[i].toCanvas, y, band.width);
       if (span.begin >= span.end) continue;
       spans_.push_back(span);
       total += span.end - span.begin;

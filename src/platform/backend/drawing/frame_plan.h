@@ -25,10 +25,14 @@ class FramePlan {
   /// sky and the menus' backgrounds do, so that clearing it first would be lost work; or none.
   std::size_t backdrop() const { return backdrop_; }
 
-  /// The drawings that show in some row of the band, in their order.
-  const std::vector<std::size_t>& shown() const { return shown_; }
-
-  const SoftwareTexture& textureOf(std::size_t drawing) const { return *laid_[drawing].texture; }
+  /// Calls `shown(i, texture)` for each drawing that shows in some row of the band, in their
+  /// order, with its index among the drawings and its texture.
+  template <typename Shown>
+  void forEachShown(Shown shown) const {
+    for (std::size_t i = firstShown_; i < laid_.size(); ++i) {
+      if (laid_[i].rows.meet(band_)) shown(i, *laid_[i].texture);
+    }
+  }
 
   /// Calls `part(from, to)` for each run of rows of the band in which the drawing shows.
   template <typename Part>
@@ -66,10 +70,12 @@ class FramePlan {
 
   std::span<const Drawing> drawings_;
   std::vector<Laid> laid_;
+  Band band_;
   std::size_t backdrop_ = 0;
   /// The band in runs of rows, from its top down.
   std::vector<Hidden> hidden_;
-  std::vector<std::size_t> shown_;
+  /// Those before it are hidden in every row of the band.
+  std::size_t firstShown_ = 0;
   /// What finding the hidden rows works with, kept from one band to the next.
   std::vector<std::size_t> hiders_;
   std::vector<Extent> spans_;

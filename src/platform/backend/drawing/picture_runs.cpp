@@ -113,15 +113,12 @@ void PictureRuns::drawAt(int left, int top, std::uint32_t weight, const Band& ba
   }
 }
 
-const Bitmap& PictureRuns::whole() const {
-  if (!whole_) {
-    whole_.emplace(size_);
-    for (const Run& run : runs_) {
-      std::copy_n(runPixels_.begin() + run.at, run.end - run.begin, whole_->row(run.y) + run.begin);
-    }
-    bytes_ += whole_->bytes();
+void PictureRuns::layOut() const {
+  whole_.emplace(size_);
+  for (const Run& run : runs_) {
+    std::copy_n(runPixels_.begin() + run.at, run.end - run.begin, whole_->row(run.y) + run.begin);
   }
-  return *whole_;
+  bytes_ += whole_->bytes();
 }
 
 }  // namespace platform

@@ -56,12 +56,17 @@ class PictureRuns {
 
   /// Every pixel with the transparent frame around them, laid out again from the runs the first
   /// time that it is asked for if they are all that was kept.
-  const Bitmap& whole() const;
+  const Bitmap& whole() const {
+    if (!whole_) layOut();
+    return *whole_;
+  }
 
   /// What it keeps now.
   std::size_t bytes() const { return bytes_; }
 
  private:
+  void layOut() const;
+
   PixelSize size_;
   std::vector<Run> runs_;
   Inked inked_;

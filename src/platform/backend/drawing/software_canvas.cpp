@@ -40,9 +40,9 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
     // A band's pixels are made from the drawings that show in it alone, in their order. If they
     // are laid as they were in the frame before, the band is left as it is.
     laying.clear();
-    for (const std::size_t i : plan.shown()) {
-      laying.push_back({plan.textureOf(i).made(), drawings[i].toCanvas, drawings[i].alpha});
-    }
+    plan.forEachShown([&](std::size_t i, const SoftwareTexture& texture) {
+      laying.push_back({texture.made(), drawings[i].toCanvas, drawings[i].alpha});
+    });
     DrawnBand& drawn = drawn_[top / rows];
     if (drawn.isKnown && drawn.from == laying) continue;
     drawn.isKnown = true;
@@ -54,12 +54,12 @@ void SoftwareCanvas::paint(std::span<const Drawing> drawings) {
       for (int y = band.top; y < band.bottom; ++y) std::fill_n(band.row(y), size_.width, kOpaque);
     }
     // Each drawing only in the rows in which it shows, each run of them drawn as a band of its own.
-    for (const std::size_t i : plan.shown()) {
+    plan.forEachShown([&](std::size_t i, const SoftwareTexture& texture) {
       const Drawing& drawing = drawings[i];
       plan.forEachPartShowing(i, band, [&](int from, int to) {
-        plan.textureOf(i).draw(drawing.toCanvas, drawing.alpha, band.part(from, to));
+        texture.draw(drawing.toCanvas, drawing.alpha, band.part(from, to));
       });
-    }
+    });
     target_.drawn(band.top, band.bottom);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,15 +26,28 @@ class SoftwareTexture : public Texture {
   /// clouds lie in a few rows of it.
   Rows rowsCovered(const Transform& toCanvas) const;
 
+  // What the plan asks of every drawing for every band, and of some for every row, is written
+  // here to be inlined: a frame in which nothing moves costs little else.
+
   /// Whether it hides the band's rows from column `covered` on, and then how far it hides them.
-  bool hidesFrom(const Transform& toCanvas, float alpha, const Band& band, int& covered) const;
+  bool hidesFrom(const Transform& toCanvas, float alpha, const Band& band, int& covered) const {
+    if (!picture_.isSolid() || alpha < 1 || !isCopied(toCanvas)) return false;
+    const auto [x, y] = toCanvas.origin;
+    const PixelSize size = picture_.size();
+    if (y > band.top || y + size.height < band.bottom || x > covered) return false;
+    covered = std::max(covered, static_cast<int>(x) + size.width);
+    return true;
+  }
 
   /// How wide a part of each row of the canvas, `width` wide, it may hide with others side by side,
   /// at most: nothing, unless it is laid at full strength by whole pixels.
-  int mayHide(const Transform& toCanvas, float alpha, int width) const;
+  int mayHide(const Transform& toCanvas, float alpha, int width) const {
+    const int widest = picture_.widestOpaque();
+    const bool mayHide = alpha >= 1 && widest * kMostSideBySide >= width && isCopied(toCanvas);
+    return mayHide ? widest : 0;
+  }
 
-  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows. It is
-  /// asked for every row of a band, and so is written here, to be inlined.
+  /// The columns that it hides in row `y` of the canvas, `width` wide, if it may hide rows.
   Extent hiddenIn(const Transform& toCanvas, int y, int width) const {
     const int row = y - static_cast<int>(toCanvas.origin.y);
     if (row < 0 || row >= picture_.size().height) return {};
@@ -48,6 +62,16 @@ class SoftwareTexture : public Texture {
   std::size_t bytes() const override { return picture_.bytes() + filtered_.bytes(); }
 
  private:
+  /// Rows hidden whole are found among pictures laid side by side, up to this many of them.
+  static constexpr int kMostSideBySide = 4;
+
+  /// Laid by whole pixels, neither turned nor stretched, a picture's pixels are copied as they are.
+  static bool isCopied(const Transform& toCanvas) {
+    const auto [x, y] = toCanvas.origin;
+    return toCanvas.xAxis == Vec2{1, 0} && toCanvas.yAxis == Vec2{0, 1} && x == std::floor(x) &&
+           y == std::floor(y);
+  }
+
   std::uint64_t made_;
   PictureRuns picture_;
   /// What a filtered draw works out for one band serves the next: a frame is drawn through const

@@ -21,11 +21,9 @@ void StretchedRows::startDraw(const Transform& toCanvas, std::uint32_t weight) {
   weightFor_ = weight;
 }
 
-const Stretched& StretchedRows::row(const Bitmap& bitmap, const std::vector<Extent>& extents,
-                                    int row, int kept, const Stretch& stretch) {
-  for (const Stretched& done : rows_) {
-    if (done.row == row) return done;
-  }
+const Stretched& StretchedRows::stretchAnew(const Bitmap& bitmap,
+                                            const std::vector<Extent>& extents, int row, int kept,
+                                            const Stretch& stretch) {
   const int count = stretch.count;
   Stretched& made = rows_[0].row == kept ? rows_[1] : rows_[0];
   made.row = row;
@@ -122,17 +120,14 @@ void StretchedRows::stretchInto(Stretched& made, const Bitmap& bitmap, const Pix
   }
 }
 
-const std::uint16_t* StretchedRows::paired(const Stretched& upper, const Stretched& lower,
-                                           int begin, std::size_t count) {
-  if (pair_.upperRow != upper.row || pair_.lowerRow != lower.row) {
-    pair_.upperRow = upper.row;
-    pair_.lowerRow = lower.row;
-    const std::size_t eights = count / wide::kEight;
-    pair_.lanes.resize(eights * wide::kPairLanes);
-    wide::pairRows(upper.pixels.data() + begin, lower.pixels.data() + begin, eights,
-                   pair_.lanes.data());
-  }
-  return pair_.lanes.data();
+void StretchedRows::pair(const Stretched& upper, const Stretched& lower, int begin,
+                         std::size_t count) {
+  pair_.upperRow = upper.row;
+  pair_.lowerRow = lower.row;
+  const std::size_t eights = count / wide::kEight;
+  pair_.lanes.resize(eights * wide::kPairLanes);
+  wide::pairRows(upper.pixels.data() + begin, lower.pixels.data() + begin, eights,
+                 pair_.lanes.data());
 }
 
 }  // namespace platform

@@ -41,17 +41,33 @@ class StretchedRows {
   /// stretches the rows differently.
   void startDraw(const Transform& toCanvas, std::uint32_t weight);
 
+  // Both are asked for every row of the canvas, and mostly find what they are asked for made
+  // already, so that much of them is written here, to be inlined.
+
   /// Row `row` of the bitmap's frame, whose rows reach `extents`, stretched. Of the two rows kept,
   /// the one that is not `kept` makes room for it if it is not there already.
   const Stretched& row(const Bitmap& bitmap, const std::vector<Extent>& extents, int row, int kept,
-                       const Stretch& stretch);
+                       const Stretch& stretch) {
+    for (const Stretched& done : rows_) {
+      if (done.row == row) return done;
+    }
+    return stretchAnew(bitmap, extents, row, kept, stretch);
+  }
 
   /// The two stretched rows, from `begin` on, made ready for every row of the canvas that mixes
   /// them.
   const std::uint16_t* paired(const Stretched& upper, const Stretched& lower, int begin,
-                              std::size_t count);
+                              std::size_t count) {
+    if (pair_.upperRow != upper.row || pair_.lowerRow != lower.row)
+      pair(upper, lower, begin, count);
+    return pair_.lanes.data();
+  }
 
  private:
+  const Stretched& stretchAnew(const Bitmap& bitmap, const std::vector<Extent>& extents, int row,
+                               int kept, const Stretch& stretch);
+  void pair(const Stretched& upper, const Stretched& lower, int begin, std::size_t count);
+
   /// Two stretched rows made ready to be mixed, and which they are.
   struct Pair {
     int upperRow = -1;
