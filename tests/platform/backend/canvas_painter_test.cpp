@@ -1,6 +1,8 @@
 #include "platform/backend/drawing/canvas_painter.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/display/shapes.h"
@@ -81,6 +83,53 @@ TEST_F(CanvasPainterTest, KeepsAScreenfulThatIsShownOtherwiseForAMoment) {
   show(0);
   show(0.5F);
   EXPECT_EQ(canvas.heldWhileMaking.size(), 2U) << "turning on needs no new bitmap";
+}
+
+/// A loading screen is put over the scene that it is about to replace, a frame before that scene
+/// goes: what it hides whole is let go before it is made, so the two are never held at once.
+TEST_F(CanvasPainterTest, LetsGoOfWhatALoadingScreenHidesBeforeMakingIt) {
+  const std::size_t screenful = sizeof(Pixel) * 96 * 54;
+  showOnly(kBlack);
+  showOnly(kWhite);
+  group->add<Rectangle>(runtime.stageBounds(), kBlack);
+  canvas.heldWhileMaking.clear();
+  painter.drawFrame(*group, runtime.stageBounds());
+  EXPECT_EQ(canvas.heldWhileMaking, std::vector<std::size_t>{0});
+  ASSERT_EQ(canvas.laid.size(), 1U) << "only the loading screen is laid";
+  EXPECT_LT(painter.textureMemoryUsed(), 2 * screenful);
+}
+
+/// What is not sure to hide every pixel hides nothing: all of the frame is laid.
+TEST_F(CanvasPainterTest, LaysEverythingBeneathWhatMayNotHideTheWholeCanvas) {
+  const Rect stage = runtime.stageBounds();
+  const std::vector<std::pair<const char*, std::function<void(Rectangle&)>>> covers = {
+      {"translucent", [](Rectangle& cover) { cover.alpha = 0.5F; }},
+      {"turned a little", [](Rectangle& cover) { cover.rotation = 1; }},
+      {"a little short", [](Rectangle& cover) { cover.xScale = 0.98F; }},
+      {"with round corners", [](Rectangle& cover) { cover.cornerRadius = 20; }},
+  };
+  for (const auto& [what, change] : covers) {
+    group->clear();
+    group->add<Rectangle>(stage, kWhite);
+    change(*group->add<Rectangle>(stage, kBlack));
+    // Once to learn what the cover is made of, and again to draw it knowing.
+    painter.drawFrame(*group, stage);
+    painter.drawFrame(*group, stage);
+    EXPECT_EQ(canvas.laid.size(), 2U) << what;
+  }
+}
+
+/// A figure off the screen is drawn once it comes on, which takes no time: the bars that frame a
+/// level are never seen where the stage fills the screen.
+TEST_F(CanvasPainterTest, DrawsAFigureOnlyOnceItComesOnTheScreen) {
+  const auto bar = group->add<Rectangle>(Rect{0, -160, 480, 0}, kBlack);
+  painter.drawFrame(*group, runtime.stageBounds());
+  EXPECT_TRUE(canvas.heldWhileMaking.empty());
+  EXPECT_EQ(painter.textureMemoryUsed(), 0U);
+  bar->y = 100;
+  painter.drawFrame(*group, runtime.stageBounds());
+  EXPECT_EQ(canvas.heldWhileMaking.size(), 1U);
+  EXPECT_EQ(canvas.laid.size(), 1U);
 }
 
 }  // namespace

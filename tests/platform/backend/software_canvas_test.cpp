@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,37 @@ TEST(SoftwareCanvas, DrawsTheSameFrameInBandsOfAnyHeight) {
     frames.push_back(frame.all());
   }
   for (const auto& frame : frames) EXPECT_EQ(frame, frames.front());
+}
+
+/// A picture drawn several times in a frame, at other places, sizes and strengths, looks in each as
+/// a copy of it with a texture of its own would: what one draw works out for a band serves no
+/// other.
+TEST(SoftwareCanvas, DrawsAPictureLaidSeveralTimesAsItsCopiesWouldBeDrawn) {
+  constexpr PixelSize kSize = {64, 40};
+  const Bitmap orb = pattern({6, 6}, false);
+  const std::vector<std::pair<Transform, float>> lays = {
+      {turnedBy(0, {1.5F, 2.25F}, 5), 1},   {turnedBy(0, {1.5F, 2.25F}, 5), 0.5F},
+      {turnedBy(0, {30.25F, 2.25F}, 5), 1}, {turnedBy(0, {30.25F, 4.75F}, 3.5F), 0.75F},
+      {{{-4, 0}, {0, 4}, {60, 12}}, 1},     {turnedBy(17, {20, 20}, 3), 1},
+      {turnedBy(17, {21, 20}, 3), 0.5F}};
+  for (const int rows : {3, kSize.height}) {
+    Frame shared(kSize);
+    Frame copied(kSize);
+    SoftwareCanvas sharedCanvas(shared, kSize, rows);
+    SoftwareCanvas copiedCanvas(copied, kSize, rows);
+    const auto one = sharedCanvas.prepare(Bitmap(orb));
+    std::vector<std::unique_ptr<Texture>> copies;
+    std::vector<Drawing> sharing;
+    std::vector<Drawing> copying;
+    for (const auto& [toCanvas, alpha] : lays) {
+      copies.push_back(copiedCanvas.prepare(Bitmap(orb)));
+      sharing.push_back({one.get(), toCanvas, alpha});
+      copying.push_back({copies.back().get(), toCanvas, alpha});
+    }
+    sharedCanvas.paint(sharing);
+    copiedCanvas.paint(copying);
+    EXPECT_EQ(shared.all(), copied.all()) << "in bands of " << rows;
+  }
 }
 
 /// Rows that opaque pictures side by side hide whole, as a level's ground does, show them alone,

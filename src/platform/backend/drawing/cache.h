@@ -31,6 +31,16 @@ class Cache {
     return found->second.value.get();
   }
 
+  /// Counts each value that this round has used, and for which `isUnused(value)` holds, as last
+  /// used by the round before, so that this round may drop it after all.
+  template <typename Unused>
+  void countAsUnused(Unused isUnused) {
+    if (round_ == 0) return;
+    for (auto& [key, entry] : entries_) {
+      if (ageOf(entry) == 0 && isUnused(*entry.value)) entry.lastRound = round_ - 1;
+    }
+  }
+
   /// Says whether a value that has gone unused for `age` rounds is kept all the same.
   using Spared = std::function<bool(const Key&, std::uint64_t age)>;
 

@@ -13,8 +13,9 @@
 namespace platform {
 namespace {
 
-// Room for textures that are not on show, in screenfuls: enough for every frame of the clips.
-constexpr std::size_t kSpareScreens = 2;
+// Room for textures that are not on show, in screenfuls: enough for every frame of the clips that
+// loop, as the hero's do. A level's pictures take four or five screenfuls of their own.
+constexpr std::size_t kSpareScreens = 1;
 
 // A clip's frames are small. What is larger, like the pictures of a scene that has ended or a frame
 // of a film, is not shown again soon, and is dropped as soon as it goes unused.
@@ -49,25 +50,85 @@ void CanvasPainter::drawFrame(const Node& root, const Rect& view) {
   if (grid.scale() != grid_.scale()) forgetTextures();
   grid_ = grid;
 
+  if (size != opaqueAt_) {
+    opaque_.clear();
+    opaqueAt_ = size;
+  }
+
   drawings_.clear();
   unmade_.clear();
+  found_.clear();
+  walked_ = 0;
+  cover_.reset();
   largeLooks_.clear();
   std::swap(uprightForAMoment_, uprightNow_);
   uprightNow_.clear();
   const std::size_t screenful = sizeof(Pixel) * size.width * size.height;
   largest_ = screenful / kLargestSpareShare;
   root.paint(*this, {});
+  // A menu's background, or a level's sky, hides the canvas with nothing beneath it.
+  if (cover_ && cover_->position > 0) putAwayHidden(*cover_);
   // What the frame needs anew is made once the large pictures that it no longer shows are gone,
   // so that a new scene's pictures, or a film's next frame, never pile up on the last ones.
   const auto isSpared = spareOfEachLook();
   textures_.dropUnused(largest_, isSpared);
   for (const Unmade& look : unmade_) {
-    const Texture& texture = textures_.get(look.key, [&] { return canvas_.prepare(look.make()); });
+    const Texture& texture = textures_.get(look.key, [&] {
+      Bitmap bitmap = look.make();
+      noteIfOpaque(look.key, bitmap);
+      return canvas_.prepare(std::move(bitmap));
+    });
     if (look.drawing) drawings_[*look.drawing].texture = &texture;
   }
   canvas_.paint(drawings_);
   films_.endRound(0);
   textures_.endRound(kSpareScreens * screenful, largest_, isSpared);
+}
+
+bool CanvasPainter::hidesCanvas(const Key& key, const Transform& toScreen, float alpha) const {
+  // Only a bitmap that is copied is laid exactly as it is, with no edge blended into the canvas.
+  const auto [x, y] = toScreen.origin;
+  const bool isCopied = toScreen.xAxis == Vec2{1, 0} && toScreen.yAxis == Vec2{0, 1} &&
+                        std::floor(x) == x && std::floor(y) == y;
+  const auto [width, height] = std::get<PixelSize>(key);
+  const PixelSize canvas = canvas_.size();
+  return alpha >= 1 && isCopied && x <= 0 && y <= 0 && x + width >= canvas.width &&
+         y + height >= canvas.height && opaque_.contains(key);
+}
+
+void CanvasPainter::putAwayHidden(const Cover& cover) {
+  const auto isHidden = [&cover](const auto& look) { return look.position < cover.position; };
+  std::vector<const Texture*> shown;
+  for (const Found& found : found_) {
+    if (!isHidden(found)) shown.push_back(found.texture);
+  }
+  std::ranges::sort(shown);
+  textures_.countAsUnused(
+      [&](const Texture& texture) { return !std::ranges::binary_search(shown, &texture); });
+
+  drawings_.erase(drawings_.begin(),
+                  drawings_.begin() + static_cast<std::ptrdiff_t>(cover.drawing));
+  std::erase_if(unmade_, isHidden);
+  for (Unmade& look : unmade_) {
+    if (look.drawing) *look.drawing -= cover.drawing;
+  }
+  std::erase_if(largeLooks_, isHidden);
+}
+
+void CanvasPainter::noteIfOpaque(const Key& key, const Bitmap& bitmap) {
+  // A film is not shown the same twice, and would only fill the notes.
+  const PixelSize canvas = canvas_.size();
+  if (std::holds_alternative<FilmLook>(std::get<Look>(key)) || bitmap.width() < canvas.width ||
+      bitmap.height() < canvas.height) {
+    return;
+  }
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const Pixel* row = bitmap.row(y);
+    if (!std::all_of(row, row + bitmap.width(), [](Pixel pixel) { return pixel >= kOpaque; })) {
+      return;
+    }
+  }
+  opaque_.insert(key);
 }
 
 Cache<CanvasPainter::Key, Texture>::Spared CanvasPainter::spareOfEachLook() const {
@@ -78,7 +139,7 @@ Cache<CanvasPainter::Key, Texture>::Spared CanvasPainter::spareOfEachLook() cons
   textures_.forEach([&](const Key& key, const Texture& texture, std::uint64_t age) {
     const Look& look = std::get<Look>(key);
     if (age == 0 || texture.bytes() <= largest_ ||
-        std::ranges::find(largeLooks_, look) == largeLooks_.end()) {
+        std::ranges::find(largeLooks_, look, &LargeLook::look) == largeLooks_.end()) {
       return;
     }
     const auto [found, isNew] = newest.try_emplace(look, age);
@@ -98,13 +159,22 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
   if (isMagnifiedAsDrawn) {
     if (auto magnified = grid_.fitMagnified(bounds, placement.transform)) fit = magnified;
   }
-  if (sizeof(Pixel) * fit->size.width * fit->size.height > largest_) largeLooks_.push_back(look);
+  const std::size_t position = walked_++;
+  if (sizeof(Pixel) * fit->size.width * fit->size.height > largest_) {
+    largeLooks_.push_back({look, position});
+  }
   const bool isShown = grid_.isOnScreen(bounds, placement.transform);
   const auto drawn = [&](const Texture* texture, const Transform& toScreen) {
+    found_.push_back({texture, position});
     if (isShown) drawings_.push_back({texture, toScreen, placement.alpha});
   };
   Key key = {fit->size, fit->flipsX, fit->flipsY, std::move(look)};
-  if (const Texture* texture = textures_.find(key)) return drawn(texture, fit->toScreen);
+  // Only the bitmap of this very fit can hide the canvas: the one turned, below, may not.
+  const bool hides = isShown && hidesCanvas(key, fit->toScreen, placement.alpha);
+  if (const Texture* texture = textures_.find(key)) {
+    if (hides) cover_ = {position, drawings_.size()};
+    return drawn(texture, fit->toScreen);
+  }
   const Look& shown = std::get<Look>(key);
   // A picture that stands upright for a moment, as the wobbling title does, is drawn for that
   // frame from the bitmap that it had while turned, which serves as well: making a bitmap of its
@@ -117,14 +187,18 @@ void CanvasPainter::drawLook(Look look, const Rect& bounds, const Placement& pla
       return drawn(texture, turned.toScreen);
     }
   }
-  // What is off the screen is made ready too, or the camera would stumble on reaching it.
+  // What is off the screen is made ready too, or the camera would stumble on reaching it; but for
+  // a figure, which is drawn in no time once it comes on. The bars that frame a level, which a
+  // screen that shows the stage whole never shows, would take a screenful between them.
+  if (!isShown && std::holds_alternative<Figure>(shown)) return;
   std::optional<std::size_t> drawing;
+  if (hides) cover_ = {position, drawings_.size()};
   if (isShown) {
     drawing = drawings_.size();
     drawings_.push_back({nullptr, fit->toScreen, placement.alpha});
   }
   unmade_.push_back(
-      {std::move(key), [fit = *fit, makeBitmap] { return makeBitmap(fit); }, drawing});
+      {std::move(key), [fit = *fit, makeBitmap] { return makeBitmap(fit); }, drawing, position});
 }
 
 void CanvasPainter::draw(const Image& image, const Placement& placement) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -38,7 +39,10 @@ class CanvasPainter : private Painter {
   std::size_t textureMemoryUsed() const { return textures_.bytes(); }
 
   /// For when the canvas has lost them.
-  void forgetTextures() { textures_.clear(); }
+  void forgetTextures() {
+    textures_.clear();
+    opaque_.clear();
+  }
 
  private:
   /// A file and the part of it; a text with its font and colour; a film and the moment.
@@ -56,6 +60,24 @@ class CanvasPainter : private Painter {
   void draw(const Circle& circle, const Placement& placement) override;
   void draw(const Line& line, const Placement& placement) override;
   void draw(const Film& film, const Placement& placement) override;
+
+  /// Whether a drawing of this bitmap, laid so, hides the whole canvas, as a loading screen hides
+  /// the scene that it is about to replace.
+  bool hidesCanvas(const Key& key, const Transform& toScreen, float alpha) const;
+
+  /// The drawing nearest the front that hides the whole canvas: where it was walked, and where it
+  /// lies among the frame's drawings.
+  struct Cover {
+    std::size_t position;
+    std::size_t drawing;
+  };
+
+  /// Leaves out of the frame what its cover hides, and counts the bitmaps that only those showed
+  /// as unused, so that the large ones go before the frame makes anything.
+  void putAwayHidden(const Cover& cover);
+
+  /// Notes a bitmap that will hide the canvas wherever it is laid upright by whole pixels over it.
+  void noteIfOpaque(const Key& key, const Bitmap& bitmap);
 
   /// Which of the large bitmaps that this frame has not used are kept all the same.
   Cache<Key, Texture>::Spared spareOfEachLook() const;
@@ -77,18 +99,38 @@ class CanvasPainter : private Painter {
   Cache<Key, Texture> textures_;
 
   /// A texture that this frame needs and does not have yet, and which of its drawings shows it.
+  /// A position counts the looks walked before it, shown or not.
   struct Unmade {
     Key key;
     std::function<Bitmap()> make;
     std::optional<std::size_t> drawing;
+    std::size_t position;
+  };
+
+  /// A texture that this frame has, and where it was walked.
+  struct Found {
+    const Texture* texture;
+    std::size_t position;
+  };
+
+  struct LargeLook {
+    Look look;
+    std::size_t position;
   };
 
   /// This frame's, laid on the canvas once the whole display list has been walked.
   std::vector<Drawing> drawings_;
   std::vector<Unmade> unmade_;
+  std::vector<Found> found_;
+  std::size_t walked_ = 0;
+  std::optional<Cover> cover_;
+  /// The bitmaps as large as the canvas that have been made and are opaque, at its present size.
+  /// Only a bitmap known to be opaque before it is made lets a frame drop what it will hide first.
+  std::set<Key> opaque_;
+  PixelSize opaqueAt_;
   /// The looks of the frame that are drawn larger than `largest_` bytes, which is the largest that
   /// is kept unused.
-  std::vector<Look> largeLooks_;
+  std::vector<LargeLook> largeLooks_;
   std::size_t largest_ = 0;
   /// The looks that stood upright in the last frame, and in this one, drawn from their bitmaps
   /// turned.

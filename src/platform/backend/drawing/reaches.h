@@ -30,21 +30,20 @@ class Reaches {
       }
       spans_.push_back(std::move(spans));
     }
+    for (const auto& spans : spans_) bytes_ += spans.size() * sizeof(Extent);
   }
 
   /// Of rows `first` to `last`, both of them included: none, if `last` comes before `first`.
   Extent over(int first, int last) const {
     if (last < first) return {};
-    const int power = std::bit_width(static_cast<unsigned>(last - first + 1)) - 1;
-    const std::vector<Extent>& spans = spans_[power];
-    return unionOf(spans[first], spans[last + 1 - (1 << power)]);
+    // The two longest spans, a power of two long, that start and end with those rows overlap.
+    const unsigned length = std::bit_floor(static_cast<unsigned>(last - first + 1));
+    const std::vector<Extent>& spans = spans_[std::countr_zero(length)];
+    return unionOf(spans[first], spans[last + 1 - static_cast<int>(length)]);
   }
 
-  std::size_t bytes() const {
-    std::size_t bytes = 0;
-    for (const auto& spans : spans_) bytes += spans.size() * sizeof(Extent);
-    return bytes;
-  }
+  /// Counted once, since every frame asks it of every picture.
+  std::size_t bytes() const { return bytes_; }
 
  private:
   static Extent unionOf(const Extent& one, const Extent& other) {
@@ -54,6 +53,7 @@ class Reaches {
   }
 
   std::vector<std::vector<Extent>> spans_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace platform

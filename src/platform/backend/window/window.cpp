@@ -27,10 +27,11 @@ constexpr PixelSize kSmallestSize = {240, 160};
 
 /// Bitmaps of a screenful come and go with the scenes. Kept apart from the small allocations, each
 /// goes back to the system as soon as it is freed, instead of leaving a hole in the heap that only
-/// a bitmap of the same size could fill.
+/// a bitmap of the same size could fill. So do a clip's frames on a large screen, which a level
+/// makes and lets go of by the dozen as it plays.
 void keepLargeBlocksApart() {
 #if defined(__GLIBC__)
-  constexpr int kLargestHeapBlock = 1 << 20;
+  constexpr int kLargestHeapBlock = 1 << 17;
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
 }
