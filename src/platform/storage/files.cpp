@@ -255,9 +255,12 @@ FolderLock::FolderLock(const fs::path& folder) {
     error_ = error.message();
     return;
   }
-  // Opening an existing lock file changes nothing in it, so a copy that is kept out touches
-  // nothing.
-  descriptor_ = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // The lock is on the folder itself. A lock file in it could be removed, swapped for a folder or a
+  // link, or made read-only while a copy runs, and the next copy would then lock a file of its own
+  // or none at all. Whatever took the folder's place would take the saves' place with it, and a
+  // folder takes a lock when it is open for reading alone. Nothing is made in it, so a copy that is
+  // kept out touches nothing.
+  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   isTaken_ = errno == EWOULDBLOCK;
   error_ = std::generic_category().message(errno);

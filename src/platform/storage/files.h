@@ -53,8 +53,8 @@ bool writeFile(const std::filesystem::path& file, std::string_view content);
 /// Gives a damaged file a name of its own, so that nothing is written over it. Logs the outcome.
 bool setAside(const std::filesystem::path& file);
 
-/// Keeps other processes out of a folder for as long as it lives, by a lock on a file in it. The
-/// system drops the lock when its holder dies, so a crash never locks anybody out.
+/// Keeps other processes out of a folder for as long as it lives, by a lock on the folder itself.
+/// The system drops the lock when its holder dies, so a crash never locks anybody out.
 class FolderLock {
  public:
   /// Makes the folder if need be. Never waits for another holder.

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -273,6 +274,28 @@ TEST_F(StorageTest, AFolderIsHeldByOneLockAtATimeAndADeadHolderLetsGo) {
   EXPECT_TRUE(FolderLock(file.parent_path()).isHeld());
   close(ready[0]);
   close(ready[1]);
+}
+
+TEST_F(StorageTest, NoFileInTheFolderCanLetASecondHolderIn) {
+  // What an earlier version locked, and what a tester might make of it while a copy runs.
+  const std::vector<std::function<void(const fs::path&)>> oddities = {
+      [](const fs::path& lock) { fs::remove(lock); },
+      [](const fs::path& lock) { fs::remove(lock), fs::create_directory(lock); },
+      [](const fs::path& lock) { fs::remove(lock), fs::create_symlink("nowhere", lock); },
+      [](const fs::path& lock) { fs::permissions(lock, fs::perms::owner_read); },
+  };
+  for (std::size_t i = 0; i < oddities.size(); ++i) {
+    const ScratchDirectory folder;
+    const fs::path lock = folder.path() / ".lock";
+    writeFile(lock, "");
+    std::optional<FolderLock> first(folder.path());
+    oddities[i](lock);
+    const std::set<std::string> names = namesIn(folder.path());
+    EXPECT_TRUE(FolderLock(folder.path()).isTaken()) << i;
+    first.reset();
+    EXPECT_TRUE(FolderLock(folder.path()).isHeld()) << i;
+    EXPECT_EQ(namesIn(folder.path()), names) << i;
+  }
 }
 
 TEST_F(StorageTest, EveryDamagedStoreIsSetAsideUnderANameOfItsOwn) {
