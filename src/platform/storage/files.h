@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,8 +8,11 @@
 
 namespace platform {
 
-/// The file's whole content; absent if it is missing or cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// The file's whole content; absent if it is missing or cannot be read. Of a file longer than
+/// `mostBytes`, only the first `mostBytes` + 1 bytes are read: enough to tell that it is too long,
+/// without holding all of it.
+std::optional<std::string> readFile(const std::filesystem::path& file,
+                                    std::size_t mostBytes = SIZE_MAX);
 
 /// Whether nothing at all stands under this name. A file that cannot be read is not missing, and
 /// must not be taken for a fresh start.
