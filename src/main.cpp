@@ -1,6 +1,8 @@
+#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -38,9 +40,11 @@ void play() {
     throw std::runtime_error(fmt::format(
         "another copy of the game is running and saving to {}; only one may", documents.string()));
   }
+  // Where no copy can be kept out, this one stays out, rather than risk the player's progress.
   if (!lock.isHeld()) {
-    platform::log("Cannot lock {} ({}); a second copy could undo this one's progress",
-                  documents.string(), lock.error());
+    throw std::runtime_error(fmt::format(
+        "cannot lock {} against a second copy of the game ({}), which could undo this one's wins",
+        documents.string(), lock.error()));
   }
   platform::Window window(resources.assets, resources.fonts,
                           {.title = std::string(kGameTitle),
@@ -57,6 +61,24 @@ void play() {
   window.run(game.runtime, soundCard);
 }
 
+/// Says why the game stops: on the console, and in a box for a player who started it from the
+/// desktop and would otherwise see nothing happen. The tests keep the box away with
+/// PELKO_NO_MESSAGE_BOX.
+int stop(const std::string& sentence) {
+  platform::log("{}: {}", kProgramName, sentence);
+  const char* isQuiet = std::getenv("PELKO_NO_MESSAGE_BOX");
+  if (!isQuiet || *isQuiet == '\0') {
+    std::string shown = sentence;
+    if (!shown.empty()) {
+      shown.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(shown.front())));
+    }
+    platform::showMessage(
+        fmt::format("{} cannot start", kGameTitle), shown,
+        platform::assetsFolder(PELKO_INSTALLED_ASSETS) / "fonts" / "DejaVuSans.ttf");
+  }
+  return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace pelko
 
@@ -64,8 +86,9 @@ int main() {
   try {
     pelko::play();
     return EXIT_SUCCESS;
+  } catch (const std::bad_alloc&) {
+    return pelko::stop("there is not enough memory to run the game");
   } catch (const std::exception& error) {
-    platform::log("{}: {}", pelko::kProgramName, error.what());
-    return EXIT_FAILURE;
+    return pelko::stop(error.what());
   }
 }

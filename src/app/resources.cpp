@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/config.h"
 
 namespace pelko {
@@ -37,6 +39,17 @@ Resources::Resources(const std::filesystem::path& folder)
     : assets(checked(folder)),
       fonts(fontTable(folder / "fonts")),
       formas(ShapeSet::load(folder / "formas.json")),
-      formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {}
+      formas_guiss(ShapeSet::load(folder / "formas_guiss.json")) {
+  // Any face that opens stands in for the others, but with none every score and result would be
+  // blank.
+  const std::vector<std::filesystem::path> unopened = fonts.unopenedFiles();
+  if (unopened.size() == fontTable(folder / "fonts").size()) {
+    std::vector<std::string> names;
+    names.reserve(unopened.size());
+    for (const auto& file : unopened) names.push_back(file.filename().string());
+    throw std::runtime_error(fmt::format("None of the game's fonts in {} can be opened: {}",
+                                         (folder / "fonts").string(), fmt::join(names, ", ")));
+  }
+}
 
 }  // namespace pelko

@@ -11,6 +11,9 @@
 namespace pelko {
 namespace {
 
+/// The game writes at most ten digits. A file far longer holds no score, and is not read whole.
+constexpr std::size_t kLongestFile = 1024;
+
 std::optional<int> parseScore(const std::string& text) {
   // An editor may have added a line end.
   const char* end = text.data() + (text.find_last_not_of(" \r\n") + 1);
@@ -39,7 +42,7 @@ void BestScore::offer(int score) {
 }
 
 void BestScore::readBestScore() {
-  const auto text = platform::readFile(file_);
+  const auto text = platform::readFile(file_, kLongestFile);
   if (const auto score = text ? parseScore(*text) : std::nullopt) {
     bestScore_ = *score;
     return;

@@ -25,6 +25,25 @@ TEST_F(Stores, ALaterRunFillsGapsInMemoryOnly) {
   EXPECT_EQ(fileContent("opciones.json"), sparse);
 }
 
+TEST_F(Stores, AStringThatCannotBeReadTakesItsDefaultAndTheOtherKeysStay) {
+  platform::writeFile(documents() / "opciones.json",
+                      R"({"estrellas_totales": 7, "efectos": 0, "nota": "\ud800", "historia": 1})");
+  platform::writeFile(documents() / "niveles.json",
+                      "{\"nivel1_desbloqueado\": true, \"nivel2_desbloqueado\": true, "
+                      "\"nivel3_desbloqueado\": \"\\udc00\", \"nivel2_estrellas\": \"\xff\", "
+                      "\"nivel3_estrellas\": 2}");
+  relaunch();
+  EXPECT_FALSE(isOn(game().opciones, kEffectsKey));
+  EXPECT_EQ(game().opciones.number(kStorySeenKey), 1);
+  EXPECT_EQ(game().opciones.number(kStarTotalKey), 7);
+  EXPECT_TRUE(isUnlocked(game().niveles, 2));
+  EXPECT_FALSE(isUnlocked(game().niveles, 3));
+  EXPECT_EQ(starsOf(game().niveles, 2), 0);
+  EXPECT_EQ(starsOf(game().niveles, 3), 2);
+  EXPECT_TRUE(platform::isMissing(documents() / "opciones.json.damaged-1"));
+  EXPECT_TRUE(platform::isMissing(documents() / "niveles.json.damaged-1"));
+}
+
 TEST_F(Stores, AStartRemovesWhatKilledSavesLeftAndNothingElse) {
   const std::vector<std::string> leftovers = {"niveles.json.new-Ab12Cd", "opciones.json.new-xY9zzz",
                                               "level30.data.new-000000"};

@@ -24,10 +24,12 @@ Desktop::Desktop() {
 
 std::vector<std::string> Desktop::gameCommand(const std::filesystem::path& program,
                                               const std::filesystem::path& dataHome) const {
+  // A refusal to start would otherwise wait in a box for somebody to close it.
   return {"env",
           "DISPLAY=:" + display_,
           "SDL_VIDEODRIVER=x11",
           "SDL_AUDIODRIVER=dummy",
+          "PELKO_NO_MESSAGE_BOX=1",
           "XDG_DATA_HOME=" + dataHome.string(),
           program};
 }

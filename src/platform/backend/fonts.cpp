@@ -75,6 +75,16 @@ const FontFace& Fonts::face(std::string_view name) const {
   return found != faces_.end() ? *found : faces_.front();
 }
 
+std::vector<std::filesystem::path> Fonts::unopenedFiles() const {
+  std::vector<std::filesystem::path> files;
+  for (const FontFace& face : faces_) {
+    // Opened apart from the ones that are kept, so that a face that does not open is logged only
+    // where a text asks for it.
+    if (!Font(TTF_OpenFont(face.file.c_str(), kGaugeSize))) files.push_back(face.file);
+  }
+  return files;
+}
+
 Size Fonts::measure(const std::string& text, std::string_view font, float size) const {
   const std::scoped_lock lock(opened_->mutex);
   const auto [gauge, chosen] =

@@ -38,6 +38,9 @@ class Fonts {
 
   const FontFace& face(std::string_view name) const;
 
+  /// The files of the faces that do not open as fonts. The others stand in for them.
+  std::vector<std::filesystem::path> unopenedFiles() const;
+
   /// The width of the text and the height of a line, in points. It is the same on every screen.
   Size measure(const std::string& text, std::string_view font, float size) const;
 

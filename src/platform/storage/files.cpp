@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -24,7 +25,7 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& file) {
+std::optional<std::string> readFile(const fs::path& file, std::size_t mostBytes) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
   std::FILE* stream = std::fopen(file.c_str(), "rbe");
@@ -32,7 +33,11 @@ std::optional<std::string> readFile(const fs::path& file) {
 
   std::string content;
   std::array<char, 4096> buffer{};
-  while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stream)) {
+  // One byte beyond the bound is read, which tells a longer file from one of just that length.
+  while (content.size() <= mostBytes) {
+    const std::size_t wanted = std::min(buffer.size() - 1, mostBytes - content.size()) + 1;
+    const std::size_t count = std::fread(buffer.data(), 1, wanted, stream);
+    if (count == 0) break;
     content.append(buffer.data(), count);
   }
   const bool hasFailed = std::ferror(stream) != 0;
@@ -306,9 +311,12 @@ FolderLock::FolderLock(const fs::path& folder) {
     error_ = error.message();
     return;
   }
-  // Opening an existing lock file changes nothing in it, so a copy that is kept out touches
-  // nothing.
-  descriptor_ = open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // The lock is on the folder itself. A lock file in it could be removed, swapped for a folder or a
+  // link, or made read-only while a copy runs, and the next copy would then lock a file of its own
+  // or none at all. Whatever took the folder's place would take the saves' place with it, and a
+  // folder takes a lock when it is open for reading alone. Nothing is made in it, so a copy that is
+  // kept out touches nothing.
+  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
   isTaken_ = errno == EWOULDBLOCK;
   error_ = std::generic_category().message(errno);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,8 +8,11 @@
 
 namespace platform {
 
-/// The file's whole content; absent if it is missing or cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// The file's whole content; absent if it is missing or cannot be read. Of a file longer than
+/// `mostBytes`, only the first `mostBytes` + 1 bytes are read: enough to tell that it is too long,
+/// without holding all of it.
+std::optional<std::string> readFile(const std::filesystem::path& file,
+                                    std::size_t mostBytes = SIZE_MAX);
 
 /// The rest of an open file's content, from where it stands; absent if it is not a regular file or
 /// cannot be read. Nothing is looked up by name, so it is the file that was opened.
@@ -65,8 +69,8 @@ bool writeFile(const std::filesystem::path& file, std::string_view content);
 /// Gives a damaged file a name of its own, so that nothing is written over it. Logs the outcome.
 bool setAside(const std::filesystem::path& file);
 
-/// Keeps other processes out of a folder for as long as it lives, by a lock on a file in it. The
-/// system drops the lock when its holder dies, so a crash never locks anybody out.
+/// Keeps other processes out of a folder for as long as it lives, by a lock on the folder itself.
+/// The system drops the lock when its holder dies, so a crash never locks anybody out.
 class FolderLock {
  public:
   /// Makes the folder if need be. Never waits for another holder.

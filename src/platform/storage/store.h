@@ -16,8 +16,9 @@ class Store {
  public:
   using Value = std::variant<bool, int>;
 
-  /// A missing file opens empty. So does one that cannot be read or parsed, which is first set
-  /// aside under another name; if even that fails, the store is never saved over it.
+  /// A missing file opens empty. So does a damaged one, which is first set aside under another
+  /// name, and one that cannot be read at all, which is left as it is; the store is never saved
+  /// over either. A value that cannot be read reads as missing, and the other keys stay.
   explicit Store(std::filesystem::path file);
   ~Store();
 

@@ -1,10 +1,13 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -264,6 +267,72 @@ TEST_F(StorageTest, ANumberTooLargeToHoldIsReadAsAbsentAndTheOtherKeysStay) {
   EXPECT_THAT(readFile(file), testing::Optional(testing::HasSubstr(R"("text": "1e400")")));
 }
 
+TEST_F(StorageTest, AStringThatIsNotWellFormedIsReadAsAbsentAndTheOtherKeysStay) {
+  writeFile(file,
+            "{\"lone\": \"\\ud800\", \"low\": \"\\udc00\\u0041\", \"bytes\": \"\xff\xc0\xaf\","
+            " \"encoded\": \"\xed\xa0\x80\", \"bell\": \"\x07\", \"\xffkey\": 1,"
+            " \"list\": [\"\xf4\x90\x80\x80\"], \"pair\": \"\\ud83d\\ude00\xc3\xa9\","
+            " \"kept\": 3}");
+  Store store(file);
+  EXPECT_EQ(store.number("kept"), 3);
+  EXPECT_EQ(filesInFolder(), 1);
+  EXPECT_TRUE(store.save());
+  const auto saved = nlohmann::json::parse(readFile(file).value());
+  for (const char* key : {"lone", "low", "bytes", "encoded", "bell"}) {
+    EXPECT_EQ(saved.at(key), nullptr) << key;
+  }
+  EXPECT_EQ(saved.at("list"), nlohmann::json::array({nullptr}));
+  EXPECT_EQ(saved.at("pair"), "\xf0\x9f\x98\x80\xc3\xa9");
+  EXPECT_EQ(saved.at("\xef\xbf\xbdkey"), 1);
+}
+
+TEST_F(StorageTest, ReadingAStoreTakesOnePassHoweverManyValuesCannotBeRead) {
+  std::string text = R"({"stars": 2, "list": [)";
+  while (text.size() < 1000000) text += "1e400,\"\\ud800\",";
+  writeFile(file, text + "0]}");
+  const auto started = std::chrono::steady_clock::now();
+  const Store store(file);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_EQ(store.number("stars"), 2);
+  EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(StorageTest, AStoreFarLargerThanTheGameWritesIsSetAsideUnread) {
+  constexpr std::size_t kLargest = 1 << 20;
+  const std::string padding = R"({"stars": 2, "padding": ")";
+  for (const std::size_t size : {kLargest, kLargest + 1}) {
+    writeFile(file, padding + std::string(size - padding.size() - 2, ' ') + "\"}");
+    const Store store(file);
+    EXPECT_EQ(store.number("stars"), size == kLargest ? std::optional(2) : std::nullopt) << size;
+  }
+  EXPECT_EQ(readFile(file.string() + ".damaged-1")->size(), kLargest + 1);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeReadIsKeptAsItIsAndNeverSavedOver) {
+  for (const bool isFolder : {true, false}) {
+    const ScratchDirectory folder;
+    const fs::path unreadable = folder.path() / "store.json";
+    // A pipe that nothing writes to would hold up a reader for ever.
+    if (isFolder) {
+      fs::create_directory(unreadable);
+    } else {
+      mkfifo(unreadable.c_str(), 0600);
+    }
+    const std::string console = support::consoleOf([&] {
+      Store store(unreadable);
+      EXPECT_EQ(store.number("stars"), std::nullopt);
+      store.store("stars", 1);
+      EXPECT_FALSE(store.save());
+      EXPECT_FALSE(store.save());
+    });
+    EXPECT_EQ(fs::status(unreadable).type(),
+              isFolder ? fs::file_type::directory : fs::file_type::fifo);
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"store.json"});
+    EXPECT_THAT(console, testing::MatchesRegex("Cannot read [^\n]*store.json[^\n]*\n"));
+  }
+}
+
 TEST_F(StorageTest, AFolderThatCannotBeMadeIsNamedAsTheCause) {
   // Even for root, the system's own folder takes no new folders: root is told that it may not, and
   // anyone else that they lack the permission.
@@ -305,6 +374,28 @@ TEST_F(StorageTest, AFolderIsHeldByOneLockAtATimeAndADeadHolderLetsGo) {
   EXPECT_TRUE(FolderLock(file.parent_path()).isHeld());
   close(ready[0]);
   close(ready[1]);
+}
+
+TEST_F(StorageTest, NoFileInTheFolderCanLetASecondHolderIn) {
+  // What an earlier version locked, and what a tester might make of it while a copy runs.
+  const std::vector<std::function<void(const fs::path&)>> oddities = {
+      [](const fs::path& lock) { fs::remove(lock); },
+      [](const fs::path& lock) { fs::remove(lock), fs::create_directory(lock); },
+      [](const fs::path& lock) { fs::remove(lock), fs::create_symlink("nowhere", lock); },
+      [](const fs::path& lock) { fs::permissions(lock, fs::perms::owner_read); },
+  };
+  for (std::size_t i = 0; i < oddities.size(); ++i) {
+    const ScratchDirectory folder;
+    const fs::path lock = folder.path() / ".lock";
+    writeFile(lock, "");
+    std::optional<FolderLock> first(folder.path());
+    oddities[i](lock);
+    const std::set<std::string> names = namesIn(folder.path());
+    EXPECT_TRUE(FolderLock(folder.path()).isTaken()) << i;
+    first.reset();
+    EXPECT_TRUE(FolderLock(folder.path()).isHeld()) << i;
+    EXPECT_EQ(namesIn(folder.path()), names) << i;
+  }
 }
 
 TEST_F(StorageTest, EveryDamagedStoreIsSetAsideUnderANameOfItsOwn) {

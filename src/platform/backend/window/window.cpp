@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <fmt/core.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -77,7 +78,74 @@ std::unique_ptr<Screen> makeScreen(SDL_Window& window) {
   return screen ? std::move(screen) : makeSoftwareScreen(window);
 }
 
+/// A box of the game's own: the sentence, light on dark, until the player closes the box, clicks in
+/// it or presses Enter or Escape. False if it could not be shown.
+bool showOwnMessage(const std::string& title, const std::string& sentence,
+                    const std::filesystem::path& fontFile) {
+  constexpr int kWidth = 480;
+  constexpr int kMargin = 24;
+  constexpr int kFontSize = 18;
+  struct Started {
+    Started() : hasVideo(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0), hasFonts(TTF_Init() == 0) {}
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+    ~Started() {
+      if (hasFonts) TTF_Quit();
+      if (hasVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool hasVideo;
+    bool hasFonts;
+  };
+  // The click that closes it may be the first that it gets, which would only bring it forward.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const Started started;
+  if (!started.hasVideo || !started.hasFonts || Display::isUnseen(SDL_GetCurrentVideoDriver())) {
+    return false;
+  }
+
+  const Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontFile.c_str(), kFontSize));
+  const Owned<SDL_Surface, SDL_FreeSurface> text(
+      font ? TTF_RenderUTF8_Blended_Wrapped(font.get(), sentence.c_str(), {240, 240, 240, 255},
+                                            kWidth - 2 * kMargin)
+           : nullptr);
+  if (!text) return false;
+  const SdlWindow window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, kWidth, text->h + 2 * kMargin,
+                                          SDL_WINDOW_SHOWN));
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
+      window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE) : nullptr);
+  const Owned<SDL_Texture, SDL_DestroyTexture> picture(
+      renderer ? SDL_CreateTextureFromSurface(renderer.get(), text.get()) : nullptr);
+  if (!picture) return false;
+
+  const SDL_Rect place = {kMargin, kMargin, text->w, text->h};
+  for (SDL_Event event; SDL_WaitEvent(&event);) {
+    const bool isClosed =
+        event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONUP ||
+        (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
+        (event.type == SDL_KEYDOWN &&
+         (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER ||
+          event.key.keysym.sym == SDLK_ESCAPE));
+    if (isClosed) break;
+    SDL_SetRenderDrawColor(renderer.get(), 40, 30, 24, 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderCopy(renderer.get(), picture.get(), nullptr, &place);
+    SDL_RenderPresent(renderer.get());
+  }
+  return true;
+}
+
 }  // namespace
+
+void showMessage(const std::string& title, const std::string& sentence,
+                 const std::filesystem::path& font) {
+  // The desktop's own box looks as the player expects, but a desktop may have none to offer.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) ==
+      0) {
+    return;
+  }
+  showOwnMessage(title, sentence, font);
+}
 
 struct Window::Parts {
   Parts(const AssetFolder& assets, const Fonts& fonts, const WindowOptions& options)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ struct WindowOptions {
   /// How many times faster than the wall clock the game runs. Tests hurry through films with it.
   double clockRate = 1;
 };
+
+/// Shows the sentence to the player in a box of its own, and waits until they close it. Where the
+/// desktop offers no such box, one is drawn in that font. Does nothing where no display can be
+/// opened.
+void showMessage(const std::string& title, const std::string& sentence,
+                 const std::filesystem::path& font);
 
 /// The program's one window. The stage is stretched to fill it.
 class Window {
