@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "helperlib/paths.h"
+#include "platform/storage/files.h"
 
 namespace helper {
 namespace {
@@ -35,12 +36,16 @@ FtpResult FtpConnection::sendFile(const FtpTransfer& transfer, platform::FtpStor
 }
 
 FtpResult FtpConnection::receiveFile(FtpTransfer& transfer) const {
-  transfer.localPath = pathWithin(documents_, transfer.localFile).value_or("");
-  if (!writablePathWithin(documents_, transfer.localFile)) {
+  // The file is written where its name led when it was checked, however the name changes meanwhile.
+  const auto name = nameWithin(transfer.localFile);
+  auto place = name ? placeWithin(documents_, transfer.localFile) : std::nullopt;
+  if (!name || !place) {
+    transfer.localPath.clear();
     return report(transfer, {.error = "Cannot write that file in the documents directory"}, {});
   }
-  return report(transfer, ftpReceive(account(), transfer.remoteFile, transfer.localPath),
-                transfer.localPath);
+  transfer.localPath = documents_ / *name;
+  platform::FileReplacement file(place->folder.get(), place->name);
+  return report(transfer, ftpReceive(account(), transfer.remoteFile, file), transfer.localPath);
 }
 
 }  // namespace helper

@@ -1,7 +1,9 @@
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "helperlib/library.h"
 #include "helperlib/paths.h"
@@ -15,9 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFirstValue = "1";
 
-bool opensForReading(const fs::path& file) {
-  std::error_code error;
-  return fs::is_regular_file(file, error) && std::ifstream(file).is_open();
+bool isRegularFile(const platform::Descriptor& file) {
+  struct stat status {};
+  return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 /// Whether the table nests deeper than `kDeepestTable`. It keeps its own stack: a table too deep to
@@ -40,24 +42,23 @@ bool isTooDeep(const nlohmann::json& table) {
 }  // namespace
 
 bool Library::doesFileExist(std::string_view fileName) const {
-  const auto file = pathWithin(runtime_.documents, fileName);
-  return file && opensForReading(*file);
+  return isRegularFile(openWithin(runtime_.documents, fileName));
 }
 
 bool Library::removeFile(std::string_view fileName) const {
-  const auto file = pathWithin(runtime_.documents, fileName);
-  if (!file || !opensForReading(*file)) {
+  // A link is removed itself, and the file that it leads to stays.
+  const auto entry = entryWithin(runtime_.documents, fileName);
+  if (!entry || !isRegularFile(openWithin(runtime_.documents, fileName))) {
     platform::log("ERROR : File not found");
     return false;
   }
-  std::error_code error;
-  return fs::remove(*file, error);
+  return unlinkat(entry->folder.get(), entry->name.c_str(), 0) == 0;
 }
 
 void Library::saveValue(std::string_view fileName, std::string_view value) const {
-  const auto file = writablePathWithin(runtime_.documents, fileName);
-  if (!file) return;
-  platform::FileReplacement replacement(*file);
+  const auto place = placeWithin(runtime_.documents, fileName);
+  if (!place) return;
+  platform::FileReplacement replacement(place->folder.get(), place->name);
   if (replacement.append(value)) replacement.commit();
 }
 
@@ -66,10 +67,12 @@ void Library::saveValue(std::string_view fileName, double value) const {
 }
 
 std::string Library::loadValue(std::string_view fileName) const {
-  if (const auto file = pathWithin(runtime_.documents, fileName)) {
-    if (auto content = platform::readFile(*file)) return std::move(*content);
-    if (platform::isMissing(*file)) saveValue(fileName, kFirstValue);
+  const auto file = openWithin(runtime_.documents, fileName);
+  if (auto content = file ? platform::readFile(file.get()) : std::nullopt) {
+    return std::move(*content);
   }
+  // A file that cannot be read is not missing, and is not written over.
+  if (file.error() == ENOENT) saveValue(fileName, kFirstValue);
   return std::string(kFirstValue);
 }
 
@@ -81,8 +84,8 @@ void Library::saveTable(std::string_view fileName, const nlohmann::json& table) 
 
 std::optional<nlohmann::json> Library::readTable(
     std::string_view fileName, const std::optional<fs::path>& baseDirectory) const {
-  const auto file = pathWithin(baseDirectory.value_or(runtime_.documents), fileName);
-  const auto content = file ? platform::readFile(*file) : std::nullopt;
+  const auto file = openWithin(baseDirectory.value_or(runtime_.documents), fileName);
+  const auto content = file ? platform::readFile(file.get()) : std::nullopt;
   if (!content) return std::nullopt;
   // The parser itself keeps its own stack, and would take any depth.
   bool nestsTooDeep = false;

@@ -1,6 +1,9 @@
 #include <csignal>
+#include <future>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -205,14 +208,69 @@ TEST_F(HelperFtpTest, AFailedUploadLeavesTheServerAsItWas) {
   EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 1);
 }
 
-TEST(HelperFtp, GivesUpOnAServerThatNeverGreets) {
+TEST_F(HelperFtpTest, APipeIsNotSent) {
+  writeFile(server.root() / "kept", "old");
+  const fs::path pipe = scratch.path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Should the upload wait for a writer to the pipe, one comes in the end, and ends the wait.
+  std::promise<void> testIsOver;
+  const std::jthread writer([&pipe, over = testIsOver.get_future()] {
+    if (over.wait_for(5s) == std::future_status::ready) return;
+    const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_EQ(write(end, "piped", 5), 5);
+    close(end);
+  });
+  expectFailure(connection.upload(transferOf("kept", pipe)));
+  testIsOver.set_value();
+  EXPECT_EQ(readFile(server.root() / "kept"), "old");
+}
+
+TEST_F(HelperFtpTest, ATextThatWouldBreakACommandIsNamed) {
+  const std::string zero("\0", 1);
+  const struct {
+    std::string remoteFile, user, password, error;
+  } cases[] = {
+      {"new" + zero + "x", FtpServer::kUser, FtpServer::kPassword,
+       "The remote file's name holds a zero byte"},
+      {"new\r\nDELE kept", FtpServer::kUser, FtpServer::kPassword,
+       "The remote file's name holds a line break"},
+      {"new", "dorna\nPASS x", FtpServer::kPassword, "The user name holds a line break"},
+      {"new", FtpServer::kUser, zero + "x", "The password holds a zero byte"},
+  };
+  for (const auto& [remoteFile, user, password, error] : cases) {
+    FtpConnection mistaken = connection;
+    mistaken.user = user;
+    mistaken.password = password;
+    EXPECT_EQ(mistaken.upload(transferOf(remoteFile, local)).error, error);
+    EXPECT_EQ(mistaken.download(transferOf(remoteFile, "copy")).error, error);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(server.root()), {}), 0);
+}
+
+TEST_F(HelperFtpTest, APassiveReplyThatNamesAnotherHostIsNotFollowed) {
+  const FtpServer elsewhere(FtpServer::DataAddress::elsewhere);
+  FtpConnection misled = connection;
+  misled.port = elsewhere.port();
+  writeFile(elsewhere.root() / "news.bin", bytes);
+  EXPECT_TRUE(misled.upload(transferOf("sent.bin", local)).hasSucceeded);
+  EXPECT_TRUE(misled.download(transferOf("news.bin", "copy.bin")).hasSucceeded);
+  EXPECT_TRUE(readFile(elsewhere.root() / "sent.bin") == bytes);
+  EXPECT_TRUE(readFile(runtime.documents / "copy.bin") == bytes);
+}
+
+TEST(HelperFtp, GivesUpOnAServerThatNeverGreetsAndNeedsATimeOut) {
   // A web server takes the connection and waits for the client to speak first.
   const support::WebServer silent([](const auto&, auto&) {});
   const platform::ScratchDirectory scratch;
-  const FtpResult result =
-      platform::ftpReceive({.host = "127.0.0.1", .port = silent.port(), .patience = 1s}, "news",
-                           scratch.path() / "copy");
-  EXPECT_THAT(result.error, testing::HasSubstr("Timeout"));
+  for (const auto& [patience, error] :
+       {std::pair{1s, "Timeout"}, {0s, "No time-out"}, {-1s, "No time-out"}}) {
+    const auto start = std::chrono::steady_clock::now();
+    const FtpResult result =
+        platform::ftpReceive({.host = "127.0.0.1", .port = silent.port(), .patience = patience},
+                             "news", scratch.path() / "copy");
+    EXPECT_THAT(result.error, testing::HasSubstr(error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -155,12 +158,58 @@ class HelperValueFilesFolderTest : public LibraryTest {
     EXPECT_EQ(readFile(runtime.documents / "sub/inside"), "moved");
   }
 
+  /// While the name is swapped for a link to the outside file.
+  void expectNoSwapLeadsOut();
+
   const fs::path outside = scratch.path() / "outside";
   bool isInChild = false;
 };
 
 TEST_F(HelperValueFilesFolderTest, NoNameLeadsOutOfTheFolder) {
   expectNoNameLeadsOut();
+}
+
+/// Over and over, renames a link that leads out of the folder, and then a plain file, over one
+/// name, as another program beside the game could.
+class NameSwapper {
+ public:
+  NameSwapper(const fs::path& folder, const fs::path& outside)
+      : thread_([folder, outside](const std::stop_token& stop) {
+          const fs::path link = folder / "link";
+          const fs::path plain = folder / "plain";
+          const fs::path name = folder / kName;
+          while (!stop.stop_requested()) {
+            symlink(outside.c_str(), link.c_str());
+            std::rename(link.c_str(), name.c_str());
+            std::ofstream(plain) << "inside";
+            std::rename(plain.c_str(), name.c_str());
+          }
+        }) {}
+
+  static constexpr const char* kName = "swapped";
+
+ private:
+  std::jthread thread_;
+};
+
+void HelperValueFilesFolderTest::expectNoSwapLeadsOut() {
+  int outsideReads = 0;
+  {
+    const NameSwapper swapper(runtime.documents, outside);
+    for (int save = 0; save < 1000; ++save) {
+      library.saveValue(NameSwapper::kName, "saved");
+      for (int read = 0; read < 5; ++read) {
+        outsideReads += library.loadValue(NameSwapper::kName) == "[7]";
+        outsideReads += library.readTable(NameSwapper::kName) == json::array({7});
+      }
+    }
+  }
+  EXPECT_EQ(readFile(outside), "[7]");
+  EXPECT_EQ(outsideReads, 0);
+}
+
+TEST_F(HelperValueFilesFolderTest, ALinkRenamedOverTheNameMeanwhileLeadsNowhereOut) {
+  expectNoSwapLeadsOut();
 }
 
 /// Makes the kernel answer as one that cannot resolve a name beneath a folder.
@@ -182,6 +231,7 @@ TEST_F(HelperValueFilesFolderTest, NoNameLeadsOutOfTheFolderOnAnOlderKernel) {
     if (!forgetResolvingBeneath()) return false;
     isInChild = true;
     expectNoNameLeadsOut();
+    expectNoSwapLeadsOut();
     return !HasFailure();
   });
 }

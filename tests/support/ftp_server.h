@@ -17,9 +17,13 @@ class FtpServer {
   static constexpr const char* kUser = "dorna@valley";
   static constexpr const char* kPassword = "car:rot %41@";
 
-  FtpServer()
+  /// Where its replies send the client for the data.
+  enum class DataAddress { itself, elsewhere };
+
+  explicit FtpServer(DataAddress data = DataAddress::itself)
       : server_({"/usr/bin/python3", std::string(PELKO_SOURCE_DIR) + "/tests/support/ftp_server.py",
-                 root().string(), kUser, kPassword},
+                 root().string(), kUser, kPassword,
+                 data == DataAddress::elsewhere ? "elsewhere" : "itself"},
                 {.output = true}) {
     // The system's own Python, named above, is the one that sees the system's packages.
     const std::string line = server_.channel().readLine().value_or("");

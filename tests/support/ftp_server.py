@@ -1,4 +1,5 @@
-"""The server of ftp_server.h. Arguments: folder, user, password. Prints its process id and port."""
+"""The server of ftp_server.h. Arguments: folder, user, password, and "elsewhere" for a server whose
+passive replies name another host. Prints its process id and port."""
 
 import io
 import logging
@@ -40,19 +41,30 @@ class Files(AbstractedFS):
         return super().open(filename, mode)
 
 
-folder, user, password = sys.argv[1:]
+class ElsewhereHandler(FTPHandler):
+    """Names another address on this machine in its passive replies, where nothing listens, and
+    offers no other kind of passive reply."""
+
+    masquerade_address = "127.0.0.2"
+
+    def ftp_EPSV(self, line):
+        self.respond("502 Command not implemented.")
+
+
+folder, user, password = sys.argv[1:4]
+handler = ElsewhereHandler if sys.argv[4:] == ["elsewhere"] else FTPHandler
 logging.basicConfig(level=logging.CRITICAL)
 
-FTPHandler.authorizer = DummyAuthorizer()
-FTPHandler.authorizer.add_user(user, password, folder, perm="elradfmw")
-FTPHandler.authorizer.add_anonymous(folder)
-FTPHandler.abstracted_fs = Files
-FTPHandler.auth_failed_timeout = 0.01
-FTPHandler.use_sendfile = False
+handler.authorizer = DummyAuthorizer()
+handler.authorizer.add_user(user, password, folder, perm="elradfmw")
+handler.authorizer.add_anonymous(folder)
+handler.abstracted_fs = Files
+handler.auth_failed_timeout = 0.01
+handler.use_sendfile = False
 
 # A test that crashes cannot stop its server, so the server gives itself two minutes.
 signal.alarm(120)
 
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
+server = FTPServer(("127.0.0.1", 0), handler)
 print(os.getpid(), server.address[1], flush=True)
 server.serve_forever()

@@ -1,23 +1,31 @@
 #include "platform/net/ftp.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/net/transfer.h"
 #include "platform/net/url.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 
 namespace platform {
 namespace {
 
-/// A line break would end the command and start one of the text's own choosing.
-bool fitsInCommand(const std::string& text) {
-  return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+/// What keeps the text out of an FTP command, if anything: a line break would end the command and
+/// start one of the text's own choosing, and the command would end at a zero byte.
+std::optional<std::string_view> unfitForCommand(const std::string& text) {
+  if (text.find_first_of("\r\n") != std::string::npos) return "a line break";
+  if (text.find('\0') != std::string::npos) return "a zero byte";
+  return std::nullopt;
 }
 
 bool isHostName(const std::string& host) {
@@ -27,8 +35,14 @@ bool isHostName(const std::string& host) {
 }
 
 FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer transfer) {
-  if (!std::ranges::all_of(std::array{remoteFile, account.user, account.password}, fitsInCommand)) {
-    return {.error = "The remote file's name or the login holds a line break"};
+  const std::pair<const char*, const std::string&> texts[] = {
+      {"The remote file's name", remoteFile},
+      {"The user name", account.user},
+      {"The password", account.password}};
+  for (const auto& [what, text] : texts) {
+    if (const auto unfit = unfitForCommand(text)) {
+      return {.error = fmt::format("{} holds {}", what, *unfit)};
+    }
   }
   if (!isHostName(account.host)) return {.error = "Malformed host name"};
   // Asked for a folder, the server would send its listing in place of a file.
@@ -51,15 +65,20 @@ FtpResult run(const FtpAccount& account, const std::string& remoteFile, Transfer
 
 FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localFile,
                   const std::string& remoteFile, FtpStore store) {
-  std::ifstream file(localFile, std::ios::binary);
-  // A folder opens and fails only when it is read, by when the server has emptied its file.
-  file.peek();
-  if (file.fail()) return {.error = "Cannot read the local file"};
+  // Opened without waiting, for a pipe would wait for a writer. A folder, a pipe or a device is
+  // turned away before the server empties its file.
+  const Descriptor file =
+      Descriptor::opened(open(localFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0) return {.error = "Cannot read the local file"};
+  if (!S_ISREG(status.st_mode)) return {.error = "The local file is not a regular file"};
 
   const auto source = [&](std::span<char> buffer) -> std::optional<std::size_t> {
-    file.read(buffer.data(), std::ssize(buffer));
-    if (file.bad()) return std::nullopt;
-    return file.gcount();
+    while (true) {
+      const ssize_t count = read(file.get(), buffer.data(), buffer.size());
+      if (count >= 0) return count;
+      if (errno != EINTR) return std::nullopt;
+    }
   };
   return run(account, remoteFile, {.appends = store == FtpStore::append, .source = source});
 }
@@ -67,6 +86,11 @@ FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localF
 FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
                      const std::filesystem::path& localFile) {
   FileReplacement file(localFile);
+  return ftpReceive(account, remoteFile, file);
+}
+
+FtpResult ftpReceive(const FtpAccount& account, const std::string& remoteFile,
+                     FileReplacement& file) {
   FtpResult result;
   if (file.error().empty()) {
     result = run(account, remoteFile,

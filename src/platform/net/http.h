@@ -22,7 +22,7 @@ struct HttpRequest {
   /// A request that has a token is refused unless its link `isConfidential`.
   std::string bearerToken;
 
-  /// For the whole request, by the wall clock.
+  /// For the whole request, by the wall clock. A request with none, 0 or less, is refused.
   std::chrono::seconds timeout{20};
 };
 

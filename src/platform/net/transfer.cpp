@@ -83,6 +83,9 @@ void setFtpOptions(CURL* curl, const Transfer& transfer) {
   // The whole path goes to the server as the argument of the command.
   curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  // The data connection goes to the server that was asked, whatever address its reply names: a
+  // server could otherwise send the client to any machine in its network.
+  curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
 }
 
 }  // namespace
@@ -93,6 +96,9 @@ std::shared_ptr<void> holdNetwork() {
 }
 
 TransferOutcome perform(const Transfer& transfer) {
+  // libcurl takes 0 for no limit at all, and a server that never answers would hold the caller for
+  // ever.
+  if (transfer.patience <= 0s || transfer.timeLimit < 0ms) return {.error = "No time-out is set"};
   const auto hold = holdNetwork();
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(),
                                                                   curl_easy_cleanup);

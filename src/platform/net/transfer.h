@@ -21,7 +21,8 @@ struct Transfer {
   Protocol protocol = Protocol::web;
   std::string url;
 
-  /// How long the server may keep the client waiting, and how long the whole may take.
+  /// How long the server may keep the client waiting, which must be set, and how long the whole may
+  /// take, 0 for as long as it keeps moving.
   std::chrono::seconds patience{};
   std::chrono::milliseconds timeLimit{};
 

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -42,6 +44,23 @@ std::optional<std::string> readFile(const fs::path& file, std::size_t mostBytes)
   std::fclose(stream);
   if (hasFailed) return std::nullopt;
   return content;
+}
+
+std::optional<std::string> readFile(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+  std::string content;
+  std::array<char, 4096> buffer{};
+  while (true) {
+    const ssize_t count = read(descriptor, buffer.data(), buffer.size());
+    if (count == 0) return content;
+    if (count > 0) {
+      content.append(buffer.data(), count);
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
 }
 
 bool isMissing(const fs::path& file) {
@@ -123,23 +142,39 @@ fs::path linkedFile(fs::path file, std::error_code& error) {
 /// A replacement holds a lock on its temporary file for as long as it lives, and the system drops
 /// the lock when the process dies. So a file that can be locked was left behind, and one that
 /// cannot belongs to a save still under way, here or in another process.
-void removeLeftoversIn(const fs::path& folder, const std::string& stem) {
-  std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (!isTemporary(entry->path().filename().string(), stem)) continue;
+void removeLeftoversIn(int folder, const std::string& stem) {
+  struct Closer {
+    void operator()(DIR* listing) const { closedir(listing); }
+  };
+  // The listing reads from a descriptor of its own, which it closes.
+  const int own = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::unique_ptr<DIR, Closer> listing(own >= 0 ? fdopendir(own) : nullptr);
+  if (!listing) {
+    if (own >= 0) close(own);
+    return;
+  }
+  while (const dirent* entry = readdir(listing.get())) {
+    if (!isTemporary(entry->d_name, stem)) continue;
     const int descriptor =
-        open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        openat(folder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) continue;
     struct stat opened {};
     struct stat named {};
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0 &&
-        S_ISREG(opened.st_mode) && lstat(entry->path().c_str(), &named) == 0 &&
+        S_ISREG(opened.st_mode) &&
+        fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         isSameFile(opened, named)) {
-      unlink(entry->path().c_str());
+      unlinkat(folder, entry->d_name, 0);
     }
     close(descriptor);
   }
+}
+
+void removeLeftoversIn(const fs::path& folder, const std::string& stem) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  removeLeftoversIn(descriptor, stem);
+  close(descriptor);
 }
 
 }  // namespace
@@ -153,24 +188,40 @@ void removeLeftovers(const fs::path& file) {
   }
 }
 
-FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
+FileReplacement::FileReplacement(fs::path file) {
   std::error_code error;
-  file_ = linkedFile(file_, error);
+  file = linkedFile(file, error);
   if (error) {
     error_ = error.message();
     return;
   }
   // The folder's own failure is the cause; the file's would only say that the folder is missing.
-  if (!fs::create_directories(folderOf(file_), error) && error) {
+  if (!fs::create_directories(folderOf(file), error) && error) {
     error_ = error.message();
     return;
   }
-  const std::string stem = temporaryStem(file_.filename().string());
-  removeLeftoversIn(folderOf(file_), stem);
+  folder_ = open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  name_ = file.filename().string();
+  if (check(folder_ >= 0)) start();
+}
+
+FileReplacement::FileReplacement(int folder, std::string name) : name_(std::move(name)) {
+  if (name_.empty() || name_ == "." || name_ == ".." ||
+      name_.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    error_ = std::generic_category().message(EINVAL);
+    return;
+  }
+  folder_ = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  if (check(folder_ >= 0)) start();
+}
+
+void FileReplacement::start() {
+  const std::string stem = temporaryStem(name_);
+  removeLeftoversIn(folder_, stem);
 
   while (true) {
-    temporary_ = (folderOf(file_) / (stem + randomLetters())).string();
-    descriptor_ = open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temporary_ = stem + randomLetters();
+    descriptor_ = openat(folder_, temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor_ < 0 && errno == EEXIST) continue;
     if (!check(descriptor_ >= 0)) {
       temporary_.clear();
@@ -180,22 +231,26 @@ FileReplacement::FileReplacement(fs::path file) : file_(std::move(file)) {
     struct stat opened {};
     struct stat named {};
     if (!check(flock(descriptor_, LOCK_EX) == 0 && fstat(descriptor_, &opened) == 0)) return;
-    if (lstat(temporary_.c_str(), &named) == 0 && isSameFile(opened, named)) break;
+    if (fstatat(folder_, temporary_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        isSameFile(opened, named)) {
+      break;
+    }
     close(std::exchange(descriptor_, -1));
   }
 
   // The new version keeps the old one's permissions. Where the file system cannot keep them, the
   // save still goes ahead: losing progress would be worse.
   struct stat old {};
-  if (stat(file_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
     fchmod(descriptor_, old.st_mode & 07777);
   }
 }
 
 FileReplacement::~FileReplacement() {
   // Unlinked while still locked, so that nobody else takes it for a leftover in between.
-  if (!temporary_.empty() && descriptor_ >= 0) unlink(temporary_.c_str());
+  if (!temporary_.empty() && descriptor_ >= 0) unlinkat(folder_, temporary_.c_str(), 0);
   if (descriptor_ >= 0) close(descriptor_);
+  if (folder_ >= 0) close(folder_);
 }
 
 bool FileReplacement::append(std::string_view bytes) {
@@ -210,18 +265,14 @@ bool FileReplacement::append(std::string_view bytes) {
 bool FileReplacement::commit() {
   // The lock is held until the temporary name is gone, so no other save removes it on the way.
   if (!error_.empty() || !check(fsync(descriptor_) == 0) ||
-      !check(std::rename(temporary_.c_str(), file_.c_str()) == 0)) {
+      !check(renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) == 0)) {
     return false;
   }
   temporary_.clear();
   close(std::exchange(descriptor_, -1));
 
   // The new name is on the disk only once its folder is.
-  const int folder = open(folderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
-  }
+  fsync(folder_);
   return true;
 }
 

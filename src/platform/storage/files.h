@@ -14,6 +14,10 @@ namespace platform {
 std::optional<std::string> readFile(const std::filesystem::path& file,
                                     std::size_t mostBytes = SIZE_MAX);
 
+/// The rest of an open file's content, from where it stands; absent if it is not a regular file or
+/// cannot be read. Nothing is looked up by name, so it is the file that was opened.
+std::optional<std::string> readFile(int descriptor);
+
 /// Whether nothing at all stands under this name. A file that cannot be read is not missing, and
 /// must not be taken for a fresh start.
 bool isMissing(const std::filesystem::path& file);
@@ -27,6 +31,12 @@ class FileReplacement {
   /// Makes the file's folder if need be, and removes what earlier replacements of this file left
   /// behind when they were killed.
   explicit FileReplacement(std::filesystem::path file);
+
+  /// The file `name` in an open folder, which the replacement holds open for itself: the folder is
+  /// never looked up by its path again, so a folder or link renamed into its place meanwhile cannot
+  /// lead the save elsewhere. The name is one part, with no slash, and a link under it is itself
+  /// replaced, not followed. The folder must be open for reading for the save to reach the disk.
+  FileReplacement(int folder, std::string name);
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
   ~FileReplacement();
@@ -40,8 +50,10 @@ class FileReplacement {
 
  private:
   bool check(bool hasSucceeded);
+  void start();
 
-  std::filesystem::path file_;
+  int folder_ = -1;
+  std::string name_;
   std::string temporary_;
   int descriptor_ = -1;
   std::string error_;

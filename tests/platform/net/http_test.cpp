@@ -77,13 +77,20 @@ TEST(Http, GivesUpOnASilentServerAndStopsReadingAnEndlessOne) {
   std::promise<void> testIsOver;
   const WebServer server(
       [over = testIsOver.get_future().share()](const Request& request, Response& response) {
-        if (request.path == "/silent") return over.wait();
+        // Long enough for any client that keeps to its time-out, and not for ever.
+        if (request.path == "/silent") return void(over.wait_for(5s));
         response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
           const std::string chunk(10'000, 'x');
           return sink.write(chunk.data(), chunk.size());
         });
       });
   EXPECT_FALSE(fetch({.url = server.url() + "/silent", .timeout = 1s}).hasArrived());
+  for (const auto timeout : {0s, -1s}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch({.url = server.url() + "/silent", .timeout = timeout}).error,
+              "No time-out is set");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  }
   testIsOver.set_value();
 
   const HttpResponse endless = fetch({.url = server.url()});

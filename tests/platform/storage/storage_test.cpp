@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -201,6 +202,37 @@ TEST_F(StorageTest, AFileInThePlaceOfTheFolderFailsTheSaveAndIsKept) {
   EXPECT_THAT(support::consoleOf([&] { EXPECT_FALSE(Store(file).save()); }),
               testing::HasSubstr("store.json"));
   EXPECT_EQ(readFile(file.parent_path()), "in the way");
+}
+
+TEST_F(StorageTest, AReplacementInAnOpenFolderStaysThereWhateverTakesItsNames) {
+  const fs::path folder = file.parent_path();
+  const fs::path moved = scratch.path() / "moved";
+  const fs::path outside = scratch.path() / "outside";
+  writeFile(outside / "store.json", "outside");
+  fs::create_directories(folder);
+  fs::create_symlink(outside / "store.json", file);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FileReplacement replacement(descriptor, "store.json");
+  close(descriptor);
+  ASSERT_TRUE(replacement.append("new"));
+
+  fs::rename(folder, moved);
+  fs::create_directory_symlink(outside, folder);
+  EXPECT_TRUE(replacement.commit());
+  EXPECT_EQ(readFile(moved / "store.json"), "new");
+  EXPECT_FALSE(fs::is_symlink(moved / "store.json"));
+  EXPECT_EQ(namesIn(moved), std::set<std::string>{"store.json"});
+  EXPECT_EQ(readFile(outside / "store.json"), "outside");
+  EXPECT_EQ(namesIn(outside), std::set<std::string>{"store.json"});
+
+  const int held = open(moved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const std::string& name : {std::string(), std::string("."), std::string(".."),
+                                  std::string("a/b"), std::string("a\0b", 3)}) {
+    FileReplacement refused(held, name);
+    EXPECT_FALSE(refused.append("x") || refused.commit()) << name;
+  }
+  close(held);
+  EXPECT_EQ(namesIn(moved), std::set<std::string>{"store.json"});
 }
 
 TEST_F(StorageTest, AStoreKeepsTypesApartAndKeysThatItDoesNotUnderstand) {
