@@ -292,7 +292,9 @@ TEST_F(StorageTest, ReadingAStoreTakesOnePassHoweverManyValuesCannotBeRead) {
   writeFile(file, text + "0]}");
   const auto started = std::chrono::steady_clock::now();
   const Store store(file);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  // Read a value at a time, it takes a fraction of a second; shifting the rest of the text for
+  // each one took over ten under the sanitizers. The bound leaves room for a busy machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(store.number("stars"), 2);
   EXPECT_EQ(filesInFolder(), 1);
 }
