@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -20,47 +19,39 @@
 #include <unistd.h>
 
 #include "platform/core/log.h"
+#include "platform/storage/descriptor.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> readFile(const fs::path& file, std::size_t mostBytes) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  std::FILE* stream = std::fopen(file.c_str(), "rbe");
-  if (!stream) return std::nullopt;
+  // Opened without waiting, so that a pipe under the name cannot hold up the reader; it is then
+  // refused as no regular file, as a folder is.
+  const Descriptor opened =
+      Descriptor::opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!opened) return std::nullopt;
+  return readFile(opened.get(), mostBytes);
+}
+
+std::optional<std::string> readFile(int descriptor, std::size_t mostBytes) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
   std::string content;
   std::array<char, 4096> buffer{};
   // One byte beyond the bound is read, which tells a longer file from one of just that length.
   while (content.size() <= mostBytes) {
     const std::size_t wanted = std::min(buffer.size() - 1, mostBytes - content.size()) + 1;
-    const std::size_t count = std::fread(buffer.data(), 1, wanted, stream);
+    const ssize_t count = read(descriptor, buffer.data(), wanted);
     if (count == 0) break;
-    content.append(buffer.data(), count);
-  }
-  const bool hasFailed = std::ferror(stream) != 0;
-  std::fclose(stream);
-  if (hasFailed) return std::nullopt;
-  return content;
-}
-
-std::optional<std::string> readFile(int descriptor) {
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-
-  std::string content;
-  std::array<char, 4096> buffer{};
-  while (true) {
-    const ssize_t count = read(descriptor, buffer.data(), buffer.size());
-    if (count == 0) return content;
     if (count > 0) {
       content.append(buffer.data(), count);
     } else if (errno != EINTR) {
       return std::nullopt;
     }
   }
+  return content;
 }
 
 bool isMissing(const fs::path& file) {

@@ -14,9 +14,10 @@ namespace platform {
 std::optional<std::string> readFile(const std::filesystem::path& file,
                                     std::size_t mostBytes = SIZE_MAX);
 
-/// The rest of an open file's content, from where it stands; absent if it is not a regular file or
-/// cannot be read. Nothing is looked up by name, so it is the file that was opened.
-std::optional<std::string> readFile(int descriptor);
+/// The rest of an open file's content, from where it stands, bounded as above; absent if it is not
+/// a regular file or cannot be read. Nothing is looked up by name, so it is the file that was
+/// opened.
+std::optional<std::string> readFile(int descriptor, std::size_t mostBytes = SIZE_MAX);
 
 /// Whether nothing at all stands under this name. A file that cannot be read is not missing, and
 /// must not be taken for a fresh start.
