@@ -2,7 +2,7 @@
 # Installs the game, sees it refuse to start where it must, and takes it through a first launch in
 # a real window.
 # Usage: xvfb-run installed_game.sh <cmake> <build folder>
-set -euo pipefail
+set -Eeuo pipefail
 
 scratch=$(mktemp -d)
 log=$scratch/log
@@ -15,6 +15,8 @@ clean_up() {
   rm -rf "$scratch"
 }
 trap clean_up EXIT
+# A step that fails without a word of its own still says where the test stopped.
+trap 'echo "Stopped at line $LINENO: $BASH_COMMAND"' ERR
 
 # fail <what was expected> [<what the game printed>]
 fail() {
@@ -107,7 +109,7 @@ window=$(xdotool search --name "Pelko Murra")
 
 # A second copy would undo the first one's wins when it saved, so it keeps out and touches nothing,
 # whatever has become of what an earlier version locked.
-listing() { ls -la --time-style=full-iso "$saves" && cat "$saves"/*; }
+listing() { ls -la --time-style=full-iso "$saves" && cat "$saves"/*.json; }
 for lock in absent folder "link to nowhere" read-only; do
   rm -rf "$saves/.lock"
   case $lock in
