@@ -6,6 +6,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/config.h"
 #include "app/game.h"
@@ -69,8 +70,10 @@ int stop(const std::string& sentence) {
   const char* isQuiet = std::getenv("PELKO_NO_MESSAGE_BOX");
   if (!isQuiet || *isQuiet == '\0') {
     std::string shown = sentence;
+    // The console's line reads on from the program's name; the box shows a sentence on its own.
     if (!shown.empty()) {
       shown.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(shown.front())));
+      if (std::string_view(".!?").find(shown.back()) == std::string_view::npos) shown += '.';
     }
     platform::showMessage(
         fmt::format("{} cannot start", kGameTitle), shown,

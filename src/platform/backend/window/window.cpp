@@ -103,9 +103,12 @@ bool showOwnMessage(const std::string& title, const std::string& sentence,
     return false;
   }
 
+  // The box may show with no title bar and has no button, so it says both itself.
+  const std::string shown =
+      fmt::format("{}\n\n{}\n\nClick or press Enter to close.", title, sentence);
   const Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(fontFile.c_str(), kFontSize));
   const Owned<SDL_Surface, SDL_FreeSurface> text(
-      font ? TTF_RenderUTF8_Blended_Wrapped(font.get(), sentence.c_str(), {240, 240, 240, 255},
+      font ? TTF_RenderUTF8_Blended_Wrapped(font.get(), shown.c_str(), {240, 240, 240, 255},
                                             kWidth - 2 * kMargin)
            : nullptr);
   if (!text) return false;
