@@ -2,7 +2,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "helperlib/library.h"
@@ -18,8 +17,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFirstValue = "1";
 
 bool isRegularFile(const platform::Descriptor& file) {
-  struct stat status {};
-  return file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+  return file && platform::isRegularFile(file.get());
 }
 
 /// Whether the table nests deeper than `kDeepestTable`. It keeps its own stack: a table too deep to

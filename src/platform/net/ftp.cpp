@@ -9,7 +9,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/net/transfer.h"
@@ -69,9 +68,8 @@ FtpResult ftpSend(const FtpAccount& account, const std::filesystem::path& localF
   // turned away before the server empties its file.
   const Descriptor file =
       Descriptor::opened(open(localFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  struct stat status {};
-  if (!file || fstat(file.get(), &status) != 0) return {.error = "Cannot read the local file"};
-  if (!S_ISREG(status.st_mode)) return {.error = "The local file is not a regular file"};
+  if (!file) return {.error = "Cannot read the local file"};
+  if (!isRegularFile(file.get())) return {.error = "The local file is not a regular file"};
 
   const auto source = [&](std::span<char> buffer) -> std::optional<std::size_t> {
     while (true) {

@@ -34,9 +34,13 @@ std::optional<std::string> readFile(const fs::path& file, std::size_t mostBytes)
   return readFile(opened.get(), mostBytes);
 }
 
-std::optional<std::string> readFile(int descriptor, std::size_t mostBytes) {
+bool isRegularFile(int descriptor) {
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> readFile(int descriptor, std::size_t mostBytes) {
+  if (!isRegularFile(descriptor)) return std::nullopt;
 
   std::string content;
   std::array<char, 4096> buffer{};

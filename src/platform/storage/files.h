@@ -14,6 +14,10 @@ namespace platform {
 std::optional<std::string> readFile(const std::filesystem::path& file,
                                     std::size_t mostBytes = SIZE_MAX);
 
+/// Whether an open file is a regular one: not a folder, a pipe or a device, which a reader could
+/// not take as a file's content or would wait on.
+bool isRegularFile(int descriptor);
+
 /// The rest of an open file's content, from where it stands, bounded as above; absent if it is not
 /// a regular file or cannot be read. Nothing is looked up by name, so it is the file that was
 /// opened.
